@@ -125,7 +125,8 @@ bool DevServerState::StoreWorldFiles(uint32_t id, const engine::JsonValue& files
 std::string DevServerState::NewGuestName()
 {
     while (true) {
-        std::string name = "guest" + RandomText(10, Alnum);
+        // The game knows a guest's account by the "Guest" its name begins with.
+        std::string name = "Guest" + RandomText(10, Alnum);
         if (!FindByName(name)) {
             return name;
         }

@@ -131,6 +131,7 @@ TEST_F(AccountRequestTest, TheStoredAccountFollowsGuestLoginAndCreateAndServesTh
     const devserver::DevAccount generated = Accounts()[0];
     ASSERT_NE(WorldData::Account(), nullptr);
     EXPECT_EQ(WorldData::MyAccountName(), generated.name);
+    EXPECT_TRUE(WorldData::IsGuestAccount()) << "the generated name " << generated.name << " is a guest's";
     EXPECT_EQ(WorldData::Account()->UserPass(), generated.pass);
     EXPECT_EQ(WorldData::MyAccountNumber(), generated.id);
     EXPECT_EQ(WorldData::GetLeftSkipCount(), generated.skipCount);
@@ -139,6 +140,7 @@ TEST_F(AccountRequestTest, TheStoredAccountFollowsGuestLoginAndCreateAndServesTh
     Finish(create);
     ASSERT_EQ(create->ResultCode(), "Done.");
     EXPECT_EQ(WorldData::MyAccountName(), "grace");
+    EXPECT_FALSE(WorldData::IsGuestAccount());
 
     // A new start: the account comes back from "ws_account".
     WorldData::Reset();

@@ -128,6 +128,8 @@ const std::map<std::string, TitleOpener>& TitleOpeners()
         {"Panel/PasswordSettingPanel",
          [](AbstractRoot& r) { return r.AddPlainPanel<AccountSettingPanel>("PasswordSettingPanel", nullptr); }},
         {"Panel/PasswordInputPanel", [](AbstractRoot& r) { return r.AddPasswordInputPanel(nullptr); }},
+        {"Panel/NoticeDetailsPanel",
+         [](AbstractRoot& r) { return r.AddNoticeDetailsPanel("Maintenance tonight", "Until noon", nullptr); }},
     };
     return table;
 }

@@ -141,6 +141,17 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
     ASSERT_NE(percival, nullptr) << "Percival, invited from the candidates";
     EXPECT_EQ(startMembers[2], percival->AnimalId());
 
+    // The party screen's Remove buttons as the panels step listed them: the companions' cells
+    // remove, the player's own and every candidate's row refuse.
+    std::vector<std::string> removes;
+    for (const std::string& line : log) {
+        if (line.starts_with("panels: tap DungeonPartyPanel(Clone)/MakePanel/") && line.find("/RemoveButton") != std::string::npos) {
+            removes.push_back(line.substr(line.find("MakePanel/") + 10));
+        }
+    }
+    EXPECT_EQ(removes, (std::vector<std::string>{"Party/Cell0/RemoveButton (disabled)", "Party/Cell1/RemoveButton",
+                                                 "Party/Cell2/RemoveButton", "Scroll/Grid/cell_0/RemoveButton (disabled)"}));
+
     // The keep: one ribbon bought for its price and spent on Thea, who goes on unable to quit.
     EXPECT_EQ(ribbonsBought, 1);
     EXPECT_EQ(gemsAfterRibbon, gemsBeforeRibbon - BondRibbonPrice);

@@ -227,19 +227,28 @@ bool DungeonPartyMakePanel::InvitationMember(const std::shared_ptr<AnimalData>& 
     return true;
 }
 
-bool DungeonPartyMakePanel::RemoveMember(const AnimalData* ad)
+std::optional<size_t> DungeonPartyMakePanel::companionPosition(const AnimalData* ad) const
 {
     if (!ad || !ad->IsHuman()) {
-        return false;
+        return std::nullopt;
     }
     for (size_t i = 1; i <= 2; ++i) {
         if (DungeonPartyPanel::SameCreature(partyMembers[i].get(), ad)) {
-            partyMembers[i] = nullptr;
-            RefleshCellList();
-            return true;
+            return i;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool DungeonPartyMakePanel::RemoveMember(const AnimalData* ad)
+{
+    const std::optional<size_t> position = companionPosition(ad);
+    if (!position) {
+        return false;
+    }
+    partyMembers[*position] = nullptr;
+    RefleshCellList();
+    return true;
 }
 
 void DungeonPartyMakePanel::slotProfileDesision(int32_t slotNo)
@@ -474,8 +483,9 @@ void DungeonPartyMakeListCell::Initialize(DungeonPartyMakePanel* panel, std::sha
     }
     if (engine::UIButton* remove = RemoveButton()) {
         remove->GetGameObject().SetActive(isExist());
-        // The player leads the party he makes from position 0, which is never emptied.
-        WidgetUtility::ButtonSetEnabled(remove, !(data && data->IsPlayer()));
+        // Only a companion's position cell removes: the player leads from position 0, which is never
+        // emptied, and a candidate is in no position to be taken out of.
+        WidgetUtility::ButtonSetEnabled(remove, panel && panel->IsRemoveMember(data.get()));
     }
     if (engine::UILabel* message = MeesageLabel()) {
         std::string text;

@@ -42,6 +42,8 @@ public:
     // There is room at position 1 or 2 for this citizen, who is at no position yet.
     bool IsAddMember(const AnimalData* ad) const { return freePosition(ad).has_value(); }
     bool IsPartyMember(const AnimalData* ad) const;
+    // A citizen at position 1 or 2, whom Remove takes out; never the player, the pet or a candidate.
+    bool IsRemoveMember(const AnimalData* ad) const { return companionPosition(ad).has_value(); }
     const Members& PartyMembers() const { return partyMembers; }
     void OpenProfilePanel(AnimalData* data);
     bool RemoveMember(const AnimalData* ad);
@@ -72,6 +74,8 @@ protected:
     // The first empty companion position (1 before 2) for a citizen at no position yet; none for a
     // party member, so that nobody is put in twice (the player least of all).
     std::optional<size_t> freePosition(const AnimalData* ad) const;
+    // The position, 1 or 2, of this citizen among the companions; none for anyone else.
+    std::optional<size_t> companionPosition(const AnimalData* ad) const;
     bool addMember(const std::shared_ptr<AnimalData>& ad, bool test);
     // A creature already in a dungeon, with citizenChecks also an engaged or confined citizen, may
     // not be invited now.

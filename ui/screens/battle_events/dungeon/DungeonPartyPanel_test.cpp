@@ -23,6 +23,7 @@
 #include "society/FriendInfo.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
+#include "testing/PartyRemoveButtons.h"
 #include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
@@ -319,6 +320,28 @@ TEST_F(DungeonPartyPanelTest, InviteIsOfferedOnlyForAListedCitizenWithRoomNeverF
     ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
     ASSERT_NE(make->PartyMembers()[2], nullptr);
     check({{"Party/Cell0", false}, {"Party/Cell1", false}, {"Party/Cell2", false}, {"Scroll/Grid/cell_0", false}});
+}
+
+// Ann invited with Bob and Cid waiting: Remove is offered on her position cell alone, never on a
+// candidate's row, whose tap is refused; removed, she is listed again with her Remove disabled.
+TEST_F(DungeonPartyPanelTest, RemoveIsOfferedOnACompanionsPositionCellOnly)
+{
+    DungeonPartyMakePanel* make = ArriveWithWaiting({"Ann", "Bob", "Cid"});
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{});
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    const std::shared_ptr<AnimalData> ann = make->PartyMembers()[1];
+    ASSERT_NE(ann, nullptr);
+    ASSERT_EQ(make->CellCount(), 2);
+    EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{"Party/Cell1"});
+    EXPECT_EQ(testing::PartyRemoveButtons::TakenWhereNotOffered(*make), std::vector<std::string>{});
+    EXPECT_EQ(Ids(make->PartyMembers()), (std::vector<uint32_t>{player->AnimalId(), ann->AnimalId(), 0, 0}));
+    EXPECT_EQ(make->CellCount(), 2);
+
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/RemoveButton"));
+    EXPECT_EQ(make->PartyMembers()[1], nullptr);
+    ASSERT_EQ(make->CellCount(), 3) << "Ann is listed again";
+    EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{});
 }
 
 // Ann invited, a tap on her own position cell's Invite leaves position 2 empty; the run sets off with

@@ -26,6 +26,7 @@
 #include "server/user/User.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
+#include "testing/PartyRemoveButtons.h"
 #include "testing/ResourceOverlay.h"
 #include "testing/WorldFixture.h"
 #include "app/UiHelper.h"
@@ -438,6 +439,28 @@ TEST_F(LimitedEventDungeonPartyTest, ACompanionsOwnCellDoesNotInviteHerTwiceAndT
     EXPECT_EQ(party->ActiveMemberCount(), 2);
     EXPECT_TRUE(party->TestMember(ann->ManId()));
     LetTheRunStart();
+}
+
+// The event dungeon's cells remove as the dungeon's do: with Ann invited and Bob and Cid waiting,
+// Remove is offered on her position cell alone and a tap on a candidate's Remove is refused.
+TEST_F(LimitedEventDungeonPartyTest, RemoveIsOfferedOnACompanionsPositionCellOnly)
+{
+    auto ann = Waiting("Ann");
+    Waiting("Bob");
+    Waiting("Cid");
+    ASSERT_NE(Arrive(), nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_TRUE(make->InvitationMember(ann));
+    ASSERT_EQ(make->PartyMembers()[1], ann);
+    ASSERT_EQ(make->CellCount(), 2);
+    EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{"Party/Cell1"});
+    EXPECT_EQ(testing::PartyRemoveButtons::TakenWhereNotOffered(*make), std::vector<std::string>{});
+    EXPECT_EQ(make->PartyMembers()[1], ann);
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/RemoveButton"));
+    EXPECT_EQ(make->PartyMembers()[1], nullptr);
+    EXPECT_EQ(make->CellCount(), 3) << "Ann is listed again";
+    EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{});
 }
 
 // The guide of a slot character's first invitation, from a guide row of the test's own.

@@ -17,6 +17,7 @@
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/title/AccountSettingPanel.h"
 
 namespace kingdom::save_or_logout_button_test {
 namespace {
@@ -135,14 +136,19 @@ TEST_F(SaveOrLogoutButtonTest, AGuestIsWarnedOnceADayLaterSavesAndToSetSavesWhen
     ASSERT_TRUE(Answer(SystemText::OK));
     ASSERT_TRUE(WaitAlert(SystemText::ServerSaveGuestWarning));
     ASSERT_TRUE(Answer(SystemText::ToSet));
-    auto* settings = AbstractRoot::Find()->FindPanel<AbstractPanel>();
-    ASSERT_NE(settings, nullptr);
+    fixture.Game().RunFrames(1);
+    const engine::Ref<engine::GameObject> settings(UiHelper::TopPanel());
+    ASSERT_TRUE(settings && settings->GetComponent<AccountSettingPanel>());
     EXPECT_EQ(saveStarts, 2);
-    engine::GameObject* top = UiHelper::TopPanel();
-    ASSERT_NE(top, nullptr);
-    top->GetComponent<AbstractPanel>()->Close();
+    engine::GameObject* close = settings->FindChild("CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(UiHelper::TapObject(*close));
     ASSERT_TRUE(WaitAlert(SystemText::ServerSaveSuccess));
+    EXPECT_FALSE(settings) << "the settings are gone";
     EXPECT_EQ(saveStarts, 3);
+    ASSERT_TRUE(Answer(SystemText::Close));
+    fixture.Game().RunFrames(30);
+    EXPECT_EQ(saveStarts, 3) << "the settings' close starts one save";
 }
 
 TEST_F(SaveOrLogoutButtonTest, TheLogoutComesOnlyAfterASuccessfulSaveAndLeadsToTheTitle)

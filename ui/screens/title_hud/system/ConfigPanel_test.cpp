@@ -2,6 +2,7 @@
 #include "ui/screens/title_hud/system/ConfigPanel.h"
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/UiComponents.h"
 #include "ui/screens/title_hud/system/ConfigSettingsToggle.h"
+#include "ui/screens/title_hud/title/AccountSettingPanel.h"
 
 namespace kingdom::config_panel_test {
 namespace {
@@ -180,6 +182,43 @@ TEST_F(ConfigPanelTest, TheNamePlateChoiceIsStoredByItsCategory)
     Frames(1);
     ASSERT_TRUE(Written());
     EXPECT_EQ(LocalSaveData::ReadFile(*files)->NamePlateCategory(), 5);
+}
+
+// The account screen, opened from the settings for a guest or from the support menu for a named
+// account, closes by its own button and leaves the menu on top, taking taps again.
+TEST_F(ConfigPanelTest, TheAccountScreenOpenedFromTheSettingsOrTheSupportMenuClosesBackToIt)
+{
+    struct Case {
+        const char* menu;
+        const char* account;
+        const char* screen;
+        std::function<engine::GameObject*()> open;
+    };
+    const Case cases[] = {
+        {"settings", "Guest12345", "AccountSettingPanel(Clone)", [this] { return root->AddConfigPanel("Settings", nullptr); }},
+        {"support", "named", "PasswordSettingPanel(Clone)", [this] { return root->AddInfoMenuPanel(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(WorldData::SaveAccount(c.account, "secret", 0, std::nullopt, false, std::nullopt));
+        const engine::Ref<engine::GameObject> menu(c.open());
+        ASSERT_TRUE(menu);
+        Frames(1);
+        ASSERT_TRUE(testing::UiHelper::TapObject(*menu->FindChild("AccountButton")));
+        Frames(1);
+        const engine::Ref<engine::GameObject> account(testing::UiHelper::TopPanel());
+        ASSERT_TRUE(account && account->GetComponent<AccountSettingPanel>());
+        EXPECT_EQ(account->Name(), c.screen);
+        engine::GameObject* close = account->FindChild("CloseButton");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(testing::UiHelper::TapObject(*close));
+        Frames(1);
+        EXPECT_FALSE(account) << "the account screen is gone";
+        EXPECT_EQ(testing::UiHelper::TopPanel(), menu.Get());
+        ASSERT_TRUE(testing::UiHelper::TapObject(*menu->FindChild("CloseButton")));
+        Frames(1);
+        EXPECT_FALSE(menu);
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ void AccountSettingPanel::ReadFields(const nlohmann::ordered_json& fields)
     AbstractPanel::ReadFields(fields);
     engine::Fields::Read(fields, "NameInputField", namePath);
     engine::Fields::Read(fields, "OldPasswordInputField", oldPasswordPath);
+    engine::Fields::Read(fields, "OldCaption", oldCaptionPath);
     engine::Fields::Read(fields, "NewPasswordInputField", newPasswordPath);
     engine::Fields::Read(fields, "NewPasswordInputConfirmField", confirmPasswordPath);
 }
@@ -77,16 +78,17 @@ void AccountSettingPanel::Initialize(CloseDelegate closeDelegate)
     addCommonParts(SystemTextExt::GetText(SystemText::AccountSetting), true, true);
     initialize();
     SetCloseDelegate(std::move(closeDelegate));
+    // MakeAccount waits for a password set or a name given: opening the form sets nothing.
     isGuest = WorldData::IsGuestAccount();
-    if (!isGuest) {
-        completeMakeAccount();
-    }
     if (engine::UIInput* name = field(namePath)) {
         name->SetValue(isGuest ? std::string() : WorldData::MyAccountName().value_or(""));
         name->SetInteractable(isGuest);
     }
-    if (engine::GameObject* o = oldPasswordPath.empty() ? nullptr : GetGameObject().FindChild(oldPasswordPath)) {
-        o->SetActive(!isGuest);
+    // A guest has no password of his own to give: the current password's field goes with its caption.
+    for (const std::string* path : {&oldPasswordPath, &oldCaptionPath}) {
+        if (engine::GameObject* o = path->empty() ? nullptr : GetGameObject().FindChild(*path)) {
+            o->SetActive(!isGuest);
+        }
     }
 }
 

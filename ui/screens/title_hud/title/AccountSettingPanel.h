@@ -35,7 +35,8 @@ public:
 
     std::string_view TypeName() const override { return "AccountSettingPanel"; }
     // Fields: those of AbstractPanel and the paths {"NameInputField", "OldPasswordInputField",
-    // "NewPasswordInputField", "NewPasswordInputConfirmField"}.
+    // "NewPasswordInputField", "NewPasswordInputConfirmField", "OldCaption"} (the last the old
+    // password's caption, shown with its field).
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -64,7 +65,7 @@ private:
                std::vector<std::pair<SystemText, std::string>> buttons);
     engine::UIInput* field(const std::string& path) const;
 
-    std::string namePath, oldPasswordPath, newPasswordPath, confirmPasswordPath;
+    std::string namePath, oldPasswordPath, newPasswordPath, confirmPasswordPath, oldCaptionPath;
     std::string inputName;
     std::string inputPass;
     bool isGuest = false;

@@ -1,6 +1,7 @@
-// Tests of the account settings: the removal's password dialog and the monthly removal count.
+// Tests of the account settings: the named account's form, the removal's password dialog and the monthly removal count.
 #include "ui/screens/title_hud/title/AccountSettingPanel.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include "core/util/DateTime.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/UIInput.h"
 #include "testing/UiFixture.h"
+#include "world/AchievementData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::account_setting_panel_test {
 namespace {
@@ -62,6 +66,25 @@ TEST_F(AccountSettingPanelTest, AWrongPasswordOrTheTwelfthRemovalOfAMonthIsRefus
     engine::PlayerPrefs::SetInt(AccountSettingPanel::keyRemoveCount, 11);
     EXPECT_FALSE(panel->PasswordInputResult("stored", "stored"));
     EXPECT_EQ(TopMessage(), SystemTextExt::GetText(SystemText::CannotRemoveAccountMsg));
+}
+
+// A named account's form: its name shown and fixed, the current password asked for under its
+// caption; opening it sets no password, so MakeAccount stays open.
+TEST_F(AccountSettingPanelTest, ANamedAccountsFormAsksForTheCurrentPasswordAndOpeningItCompletesNothing)
+{
+    WorldData::SaveAccount("alice", "secret", 0, std::nullopt, false, std::nullopt);
+    WorldData::SetAchievement(std::make_shared<AchievementData>());
+    engine::GameObject* object = root->AddAccountSettingPanel(nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Name(), "PasswordSettingPanel(Clone)");
+    EXPECT_FALSE(object->GetComponent<AccountSettingPanel>()->IsGuest());
+    auto* name = object->FindChild("NameInputField")->GetComponent<engine::UIInput>();
+    EXPECT_EQ(name->Value(), "alice");
+    EXPECT_FALSE(name->IsInteractable());
+    for (const char* shown : {"OldCaption", "OldPasswordInputField"}) {
+        EXPECT_TRUE(object->FindChild(shown)->ActiveInHierarchy()) << shown;
+    }
+    EXPECT_FALSE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::MakeAccount));
 }
 
 } // namespace

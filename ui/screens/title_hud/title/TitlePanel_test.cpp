@@ -223,10 +223,13 @@ TEST_F(TitlePanelTest, ANoticeWithoutDetailsHasOneButtonWithDetailsTwoAndTheirCl
         EXPECT_EQ(alert->ButtonCount(), c.buttons);
         if (c.buttons == 2) {
             ASSERT_TRUE(Press(SystemText::ButtonDetails));
-            NoticeDetailsPanel* details = AbstractRoot::Find()->FindPanel<NoticeDetailsPanel>();
-            ASSERT_NE(details, nullptr);
+            fixture.Game().RunFrames(1);
+            const engine::Ref<engine::GameObject> details(UiHelper::TopPanel());
+            ASSERT_TRUE(details && details->GetComponent<NoticeDetailsPanel>());
             EXPECT_EQ(Title()->State(), State::ViewNoticeWait);
-            details->Close();
+            engine::GameObject* close = details->FindChild("CloseButton");
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(UiHelper::TapObject(*close));
         } else {
             ASSERT_TRUE(Press(SystemText::Close));
         }
