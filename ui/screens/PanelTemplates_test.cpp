@@ -28,6 +28,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "testing/ShownWords.h"
+#include "ui/screens/PanelOpeners.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
@@ -72,20 +73,16 @@
 #include "world/save/SaveInfo.h"
 
 namespace kingdom::panel_templates_test {
-namespace {
 
 namespace fs = std::filesystem;
 
-// A template opened: the object whose tree is checked (null when the opener made nothing).
-using Opener = std::function<engine::GameObject*(AbstractRoot& root, HumanData& player)>;
-using TitleOpener = std::function<engine::GameObject*(AbstractRoot& root)>;
-
-// Frames of the game that plays the tests' world, for openers that go through a flow.
 std::function<void(int)>& RunFrames()
 {
     static std::function<void(int)> frames;
     return frames;
 }
+
+namespace {
 
 // A citizen in view other than the player; the world runs until one comes (a new player's port is
 // empty at first).
@@ -115,6 +112,8 @@ engine::GameObject* Newest(AbstractRoot& root)
     const std::vector<engine::GameObject*> stack = root.StackObjects();
     return stack.empty() ? nullptr : stack.back();
 }
+
+} // namespace
 
 // How each template of the title scene that shows a button is opened there, before the login.
 const std::map<std::string, TitleOpener>& TitleOpeners()
@@ -642,6 +641,8 @@ const std::map<std::string, Opener>& FieldOpeners()
     return table;
 }
 
+namespace {
+
 // Templates that are parts of others, with the template that shows them.
 const std::map<std::string, std::string>& PartOf()
 {
@@ -818,7 +819,8 @@ std::vector<std::string> TemplatesWithButtons()
     return names;
 }
 
-// Closes every panel above the bottom one, then frames until they are gone.
+} // namespace
+
 void CloseAbove(AbstractRoot& root, testing::ServerGameFixture& fixture)
 {
     for (int round = 0; round < 5 && root.PanelCount() > 1; ++round) {
@@ -832,6 +834,8 @@ void CloseAbove(AbstractRoot& root, testing::ServerGameFixture& fixture)
     }
     root.RemoveNowLoadingPanel();
 }
+
+namespace {
 
 // The party screens fill their tab pages only under a dungeon's controller: opened in the field they
 // are checked for their buttons only. The dungeon road and the event dungeon road check the words of
@@ -881,17 +885,32 @@ TEST(PanelTemplatesTest, EveryTemplateWithAButtonIsOpenedByTheseTests)
     }
 }
 
+} // namespace
+
+engine::Ref<AbstractRoot> EnterField(testing::ServerGameFixture& fixture)
+{
+    if (!fixture.Started()) {
+        ADD_FAILURE() << fixture.Server().Error();
+        return {};
+    }
+    std::vector<std::string> log;
+    if (testing::PlayRoad(fixture, "arrival.txt", log) != testing::ScriptPlayer::Status::Done) {
+        ADD_FAILURE() << testing::RoadEnd(log);
+        return {};
+    }
+    RunFrames() = [&fixture](int frames) { fixture.Game().RunFrames(frames); };
+    AbstractRoot* field = AbstractRoot::Find();
+    return field && WorldData::PlayerData() ? field : nullptr;
+}
+
+namespace {
+
 TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheFieldsTemplatesAnswersATap)
 {
     SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
     testing::ServerGameFixture fixture;
-    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
-    std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done)
-        << testing::RoadEnd(log);
-    const engine::Ref<AbstractRoot> field(AbstractRoot::Find());
-    ASSERT_TRUE(field && WorldData::PlayerData());
-    RunFrames() = [&fixture](int frames) { fixture.Game().RunFrames(frames); };
+    const engine::Ref<AbstractRoot> field = EnterField(fixture);
+    ASSERT_TRUE(field);
     for (const auto& [name, opener] : FieldOpeners()) {
         SCOPED_TRACE(name);
         CheckTemplate(name, [&] { return opener(*field.Get(), *WorldData::PlayerData()); }, fixture, [&] {
