@@ -74,19 +74,29 @@ TEST(RunReportTest, AMorningIsToldWithTheNightsNewsAndTheSummaryCountsTheDay)
     std::vector<std::string> lines = testing::AutoplayScript("arrival.txt");
     lines.insert(lines.end(), {"days 1", "see UI Root(Clone)/AreaMainPanel(Clone)/DateTime/DayLabel = Day 4 [Spring]"});
     testing::StartRoadClock(fixture);
-    const Status status = testing::PlayLines(fixture, lines, 0.5F, told, [&] {
-        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
-        if (WorldData::PlayerData() && WorldData::SaveData() && WorldData::SaveData()->Today()) {
-            lastDay = WorldData::SaveData()->Today()->Value() / 16;
-        }
-        if (dayChanging && !WorldData::IsDailyAngel()) {
-            ++dayChanges;
-            firstDay = firstDay < 0 ? lastDay : firstDay;
-        }
-        dayChanging = WorldData::IsDailyAngel();
-    });
+    const Status status = testing::PlayLines(
+        fixture, lines, 0.5F, told,
+        [&] {
+            report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+            if (WorldData::PlayerData() && WorldData::SaveData() && WorldData::SaveData()->Today()) {
+                lastDay = WorldData::SaveData()->Today()->Value() / 16;
+            }
+            if (dayChanging && !WorldData::IsDailyAngel()) {
+                ++dayChanges;
+                firstDay = firstDay < 0 ? lastDay : firstDay;
+            }
+            dayChanging = WorldData::IsDailyAngel();
+        },
+        [&] { report.AfterStep(); });
     ASSERT_EQ(status, Status::Done) << testing::RoadEnd(told);
     ASSERT_EQ(dayChanges, 2) << "the kingdom's first morning and the next";
+    // The morning's server save asks first; the headless answer presses its OK in the frame it opened,
+    // and the alert is told as it opened all the same.
+    const std::string ask = "\"The kingdom will now be saved to the server.\"";
+    const auto asked = std::find(told.begin(), told.end(), "alert: " + ask + " with the buttons OK opens");
+    ASSERT_NE(asked, told.end()) << ::testing::PrintToString(told);
+    ASSERT_NE(asked + 1, told.end());
+    EXPECT_EQ(asked[1], "alert: OK is pressed on " + ask);
 
     const std::vector<std::string> mornings = Starting(told, "morning: ");
     ASSERT_EQ(mornings.size(), 2U) << ::testing::PrintToString(told);

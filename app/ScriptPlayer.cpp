@@ -1431,9 +1431,7 @@ void ScriptPlayer::report(const std::string& outcome)
     status("step " + stepPrefix + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
     ++current;
     started = false;
-    if (afterStep) {
-        afterStep();
-    }
+    Watch();
 }
 
 ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)

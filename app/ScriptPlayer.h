@@ -185,6 +185,14 @@ public:
     // Runs after each step's line, the included scripts' steps too: what watches the game tells what
     // a step did (a choice taken, an alert pressed) at that step, before the next one in the same frame.
     void SetAfterStep(std::function<void()> watch);
+    // Runs that watcher now: the frame loop calls it after each frame, before the headless answers act
+    // on what the frame opened (an alert they press in the same frame is told as it opened).
+    void Watch() const
+    {
+        if (afterStep) {
+            afterStep();
+        }
+    }
     // Once the script has failed: "line N (STEP): why".
     const std::string& Failure() const { return failure; }
 
