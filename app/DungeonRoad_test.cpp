@@ -1,4 +1,5 @@
-// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, its equipment button opens the weapon and skill setting in dungeon mode, whose Back returns to it; the player starts alone through the confirmation, buys and uses an experience boost from the boost list, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, buys an amulet from the amulet list at the master's warning and takes it into the hand, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
+// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, its equipment button opens the weapon and skill setting in dungeon mode, whose Back returns to it; the player starts alone through the confirmation, buys and uses an experience boost from the boost list, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, buys an amulet from the amulet list at the master's warning and takes it into the hand, beats the floor's master and goes through the three result screens to the settled run and the change to the forest. The run's report tells each alert, battle end and reward at the step that brought it, and the status line in a battle gives the fighter's HP.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/PlayerStatus.h"
+#include "app/RunReport.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
 #include "battle/PartyManager.h"
+#include "field/AbstractController.h"
 #include "field/DungeonController.h"
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
@@ -65,7 +71,24 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     ItemData boostAfterUse;
     bool bossStarted = false;
     uint32_t handAtBoss = 0;
+    // The run's report in the road's lines, as the app tells it; the status line during the first
+    // battle and the player's fighter's HP then.
+    RunReport report([&log](const std::string& line) { log.push_back(line); });
+    int64_t frame = 0;
+    std::string battleStatus;
+    std::string fighterHp;
+    const auto followSteps = [&report] { report.AfterStep(); };
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
+        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+        const AbstractController* battling = AbstractController::GetInstance();
+        const std::shared_ptr<BattleData> battle = battling ? battling->CurrentBattleData() : nullptr;
+        const std::shared_ptr<BattleMember> fighter = battle && WorldData::PlayerData()
+                                                          ? battle->FindMember(WorldData::PlayerData()->AnimalId())
+                                                          : nullptr;
+        if (battleStatus.empty() && fighter) {
+            battleStatus = PlayerStatus::Line();
+            fighterHp = ", HP " + std::to_string(fighter->NowHP()) + "/" + std::to_string(fighter->MaxHP()) + ", ";
+        }
         if (AbstractRoot* top = AbstractRoot::Find()) {
             if (MatchPreparePanel* setting = top->FindPanel<MatchPreparePanel>(); setting && !setting->IsClosed()) {
                 settingInDungeonMode = setting->IsDungeonMode();
@@ -119,7 +142,7 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
             const DamageCell* number = panel->DamageCells().front()->GetComponent<DamageCell>();
             trapGoal = number && number->Goal() && number->Goal()->Parent() ? number->Goal()->Parent()->Name() : "";
         }
-    });
+    }, followSteps);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_TRUE(rowsShown);
     EXPECT_EQ(settingInDungeonMode, std::optional<bool>(true)) << "the equipment button opens the setting in dungeon mode";
@@ -140,6 +163,48 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     EXPECT_EQ(boostAfterUse.Id(), Incense) << "the run holds the used boost";
     ASSERT_TRUE(bossStarted);
     EXPECT_EQ(handAtBoss, LuckyCharm) << "the amulet bought at the warning is in hand for the master's battle";
+
+    // The report tells each thing at the step that did it: the download alert opened by the terms'
+    // tap and pressed by the next step; the gifts' alert pressed by its alert step; each battle ended
+    // as its screen closes, before the wait for that; the run's rewards got as the last result screen
+    // settles it.
+    const auto find = [&log](auto from, const std::string& start) {
+        return std::find_if(from, log.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    const auto download = find(log.begin(), "alert: \"The game will now download its data");
+    ASSERT_NE(download, log.end()) << ::testing::PrintToString(log);
+    EXPECT_TRUE(download->ends_with(" opens")) << *download;
+    ASSERT_LT(download + 2, log.end());
+    EXPECT_TRUE(download[1].ends_with(": alert Yes: ok")) << download[1];
+    EXPECT_EQ(download[2].rfind("alert: Yes is pressed on \"The game will now download its data", 0), 0U) << download[2];
+    const auto gifts = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("alert: OK is pressed on \"", 0) == 0 && line.ends_with(" gifts received.\"");
+    });
+    ASSERT_NE(gifts, log.end()) << ::testing::PrintToString(log);
+    EXPECT_TRUE(gifts[-1].ends_with(": alert OK 30: ok")) << gifts[-1];
+    int battles = 0;
+    for (auto ends = find(log.begin(), "battle: ends: "); ends != log.end(); ends = find(ends + 1, "battle: ends: ")) {
+        ++battles;
+        EXPECT_EQ(ends->rfind("battle: ends: won; ", 0), 0U) << *ends;
+        EXPECT_TRUE(ends[-1].ends_with("BattleWinEffectPanel(Clone)/MaskCollider(Clone): ok")) << ends[-1];
+        const auto next = find(ends, "step ");
+        ASSERT_NE(next, log.end());
+        EXPECT_TRUE(next->ends_with(": wait-gone BattlePanel 30: ok")) << *next;
+    }
+    EXPECT_GT(battles, 2);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("battle: begins ", 0) == 0; }),
+              battles);
+    const auto settled = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.ends_with("DungeonResultPointPanel(Clone)/CloseButton: ok");
+    });
+    ASSERT_NE(settled, log.end());
+    const auto nextStep = find(settled + 1, "step ");
+    EXPECT_NE(std::find_if(settled, nextStep,
+                           [](const std::string& l) { return l.rfind("got: ", 0) == 0 && l.find(" Herb, ") != std::string::npos; }),
+              nextStep)
+        << "the slimes' herbs reach the bag as the run is settled, told before the next step";
+    // In the battle the status line gives the player's fighter's HP.
+    EXPECT_NE(battleStatus.find(fighterHp), std::string::npos) << battleStatus << " / " << fighterHp;
 
     // The run is settled: the party is gone from the registry and the run's points are added.
     const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();

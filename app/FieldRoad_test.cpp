@@ -83,7 +83,8 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlay
         return line.rfind("status: ", 0) == 0 || line.rfind("scene: ", 0) == 0 || line.rfind("morning: ", 0) == 0;
     });
     ASSERT_NE(status, told.end());
-    EXPECT_EQ(status->rfind("status: Port 1 (area_port1), year 192 day ", 0), 0U) << *status;
+    EXPECT_EQ(status->rfind("status: ", 0), 0U) << *status;
+    EXPECT_NE(status->find(" in Port 1 (area_port1), year 192 day "), std::string::npos) << *status;
     ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
     EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
     // The development server gave the new account its starting sword and skill, which the title's

@@ -201,6 +201,10 @@ int GameApp::Run()
     tell(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
     RunReport report(tell);
+    if (player) {
+        player->SetQuiet(options.quiet);
+        report.Follow(*player);
+    }
     // With no road and no count of frames the game would wait at the title for good: it says so
     // once and paces its frames in real time rather than spin.
     const bool idleAtTitle = !player && options.frames == 0;

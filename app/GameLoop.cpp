@@ -21,6 +21,9 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
         }
     }
     runtime.Step(player ? player->FrameSeconds(frameSeconds) : frameSeconds);
+    if (player) {
+        player->Watch();
+    }
     DayChangeAnswers::Answer();
     EventAnswers::Answer();
     // A script plays its own talks, except while whole days pass.

@@ -10,9 +10,10 @@ class Runtime;
 namespace kingdom {
 
 // The script's next step (when a script plays), the frame at the script's frame step (the day frame
-// step during a "days" step, otherwise frameSeconds), then the headless player's answers to the day
-// change and the event scenes, and to the talks when no script plays or during a "days" step. The
-// player's status; Running without a player.
+// step during a "days" step, otherwise frameSeconds), the script's watcher (what the frame opened is
+// told before an answer closes it), then the headless player's answers to the day change and the
+// event scenes, and to the talks when no script plays or during a "days" step. The player's status;
+// Running without a player.
 testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds);
 
 } // namespace kingdom

@@ -4,7 +4,10 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "core/util/EnumUtility.h"
+#include "battle/PartyManager.h"
+#include "field/AbstractController.h"
 #include "field/AreaController.h"
+#include "field/DungeonController.h"
 #include "people/citizen/HumanData.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
@@ -15,18 +18,25 @@ namespace kingdom {
 
 namespace {
 
-// "HP now/max" of the player: its fighter's in the battle under way, else the full HP that a field
-// battle would start it with; empty outside an area.
+// "HP now/max" of the player: its fighter's in the battle under way (a field's or a dungeon's), else
+// in a dungeon its party member's, else the full HP that a field battle would start it with; empty
+// elsewhere.
 std::string HpText(const HumanData& player)
 {
+    const auto hp = [](int32_t now, int32_t max) { return ", HP " + std::to_string(now) + "/" + std::to_string(max); };
+    const AbstractController* any = AbstractController::GetInstance();
+    if (const std::shared_ptr<BattleData> battle = any ? any->CurrentBattleData() : nullptr) {
+        if (const std::shared_ptr<BattleMember> fighter = battle->FindMember(player.AnimalId())) {
+            return hp(fighter->NowHP(), fighter->MaxHP());
+        }
+    }
+    if (const auto* dungeon = dynamic_cast<const DungeonController*>(any)) {
+        const PartyMember* member = dungeon->Player();
+        return member ? hp(member->NowHP(), member->MaxHP()) : std::string();
+    }
     const AreaController* controller = AreaController::Instance();
     if (!controller) {
         return {};
-    }
-    if (const std::shared_ptr<BattleData>& battle = controller->CurrentBattleData()) {
-        if (const std::shared_ptr<BattleMember> fighter = battle->FindMember(player.AnimalId())) {
-            return ", HP " + std::to_string(fighter->NowHP()) + "/" + std::to_string(fighter->MaxHP());
-        }
     }
     const int32_t full = controller->getMaxHP(&player, player.WrapAgilityBoost(), player.WrapStrengthBoost(),
                                               player.WrapSpiritBoost(), MatchGroup::Monster);
@@ -74,8 +84,9 @@ std::string PlayerStatus::Line()
             bag += count;
         }
     }
-    return "status: " + AreaText(player->NowArea()) + when + ", money " + std::to_string(player->Money()) + ", " +
-           std::to_string(bag) + " in the bag" + HpText(*player) + ", " + std::to_string(WorldData::GetHumans().size()) +
+    return "status: " + player->FullName().value_or("the player") + " in " + AreaText(player->NowArea()) + when +
+           ", money " + std::to_string(player->Money()) + ", " + std::to_string(bag) + (bag == 1 ? " item" : " items") +
+           " in the bag" + HpText(*player) + ", " + std::to_string(WorldData::GetHumans().size()) +
            " citizens";
 }
 

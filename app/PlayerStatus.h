@@ -10,9 +10,10 @@ namespace kingdom {
 
 class PlayerStatus {
 public:
-    // "status: Port 1 (area_port1), year 192 day 3 Morning 1, money 500, 6 in the bag, HP 401/401,
-    // 17 citizens": the HP of the player's fighter in a battle, else the HP a field battle would give
-    // it; "status: no player" without one.
+    // "status: Tristan Yarrow in Port 1 (area_port1), year 192 day 3 Morning 1, money 500, 6 items in
+    // the bag, HP 401/401, 17 citizens": the bag's items counted together; the HP of the player's fighter
+    // in a battle, in a dungeon its party member's, else the HP a field battle would give it; "status:
+    // no player" without one.
     static std::string Line();
     // The world's day count; -1 without a world.
     static int32_t DayIndex();

@@ -24,6 +24,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/life_town/talk/TalkButtonChoice.h"
 #include "ui/screens/life_town/talk/TalkListCell.h"
@@ -107,12 +108,22 @@ void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const testin
         storedStatusDue = false;
         line(PlayerStatus::Line());
     }
+    AfterStep();
+    save();
+}
+
+void RunReport::AfterStep()
+{
     AbstractRoot* root = AbstractRoot::Find();
     talk(root);
     alerts(root);
-    battle();
+    battle(root);
     belongings();
-    save();
+}
+
+void RunReport::Follow(testing::ScriptPlayer& player)
+{
+    player.SetAfterStep([this] { AfterStep(); });
 }
 
 void RunReport::scene(const std::string& name, int64_t frame, const testing::ScriptPlayer* player)
@@ -166,8 +177,9 @@ void RunReport::morning(int32_t day)
 void RunReport::talk(AbstractRoot* root)
 {
     TalkPanel* panel = root ? root->FindPanel<TalkPanel>() : nullptr;
-    if (!panel || panel->IsClosed()) {
+    if (!panel || (panel->IsClosed() && panel->GetGameObject().InstanceId() != talkId)) {
         talkId = 0;
+        talkChoosing = false;
         return;
     }
     if (panel->GetGameObject().InstanceId() != talkId) {
@@ -175,8 +187,9 @@ void RunReport::talk(AbstractRoot* root)
         talkTold = 0;
         talkChoosing = false;
     }
-    // The choice taken: the lines offered while the talk waits for one, then the one picked.
-    if (panel->IsWaitChoice()) {
+    // The choice taken: the lines offered while the talk waits for one, then the one picked, also
+    // when the choice ended the talk.
+    if (panel->IsWaitChoice() && !panel->IsClosed()) {
         talkChoosing = true;
         talkChoices.clear();
         for (int32_t i = 0; i < TalkPanel::choiceMax; ++i) {
@@ -192,6 +205,10 @@ void RunReport::talk(AbstractRoot* root)
         if (taken != talkChoices.end()) {
             line("talk: the choice \"" + testing::ScriptPlayer::OneLine(taken->second) + "\" is taken");
         }
+    }
+    if (panel->IsClosed()) {
+        talkId = 0;
+        return;
     }
     // Each message as the log shows it, oldest first, once its balloon is there.
     const std::vector<TalkHistory>& history = panel->TalkHistoryList(); // newest first
@@ -241,13 +258,22 @@ void RunReport::alerts(AbstractRoot* root)
     alertsOpen = std::move(open);
 }
 
-void RunReport::battle()
+void RunReport::battle(AbstractRoot* root)
 {
     const bool now = WorldData::IsBattle5765();
     const AbstractController* controller = AbstractController::GetInstance();
     const std::shared_ptr<BattleData> current = controller ? controller->CurrentBattleData() : nullptr;
-    if (now && !inBattle) {
+    const BattlePanel* screen = root ? root->FindPanel<BattlePanel>() : nullptr;
+    const bool screenOpen = screen && !screen->IsClosed();
+    // A battle told as ended when its screen closed may hold the world's battle state a while longer
+    // (a dungeon's walk on): it is not begun again.
+    if (!now) {
+        endedEarly = false;
+    }
+    if (now && !inBattle && (!endedEarly || (current && current != battleEnded.lock()))) {
         inBattle = true;
+        battleScreenSeen = false;
+        endedEarly = false;
         battleSeen = current;
         battleResult = 0;
         battleGiven.clear();
@@ -273,8 +299,12 @@ void RunReport::battle()
         }
         battleResult = result;
     }
-    if (!now && inBattle) {
+    battleScreenSeen = battleScreenSeen || (inBattle && screenOpen);
+    // It ends as its screen closes, or as the world's battle is over where no screen was seen.
+    if (inBattle && (!now || (battleScreenSeen && !screenOpen))) {
         inBattle = false;
+        endedEarly = now;
+        battleEnded = battleSeen;
         const auto result = static_cast<BattleData::Result>(battleResult);
         line(std::string("battle: ends: ") +
              (result == BattleData::Result::Win    ? "won" + battleGiven

@@ -40,6 +40,12 @@ public:
     // road, if one plays.
     void AfterFrame(engine::Runtime& runtime, int64_t frame, const testing::ScriptPlayer* player);
 
+    // What a step did at once, told right after its line: a talk's choice taken and its messages, an
+    // alert opened or pressed, a battle begun or ended, a change of the bag or the money.
+    void AfterStep();
+    // The road's steps tell through AfterStep what each did, also several steps in one frame.
+    void Follow(testing::ScriptPlayer& player);
+
     // The in-game days passed since the first one seen in the field (a new kingdom's first morning).
     int32_t DaysPassed() const { return daysPassed; }
     // The end of the run: frames, days passed, the last save (or "not saved") and the data folder.
@@ -51,7 +57,7 @@ private:
     // root: the screen root of this frame, if any.
     void talk(AbstractRoot* root);
     void alerts(AbstractRoot* root);
-    void battle();
+    void battle(AbstractRoot* root);
     // The end line's "; experience ..., reward ..." of a won battle, as its result screens show them.
     std::string battleGains(const BattleData& battle) const;
     void belongings();
@@ -78,6 +84,10 @@ private:
     std::weak_ptr<BattleData> battleSeen;
     int32_t battleResult = 0;
     std::string battleGiven; // what the battle seen gives, as read when it was won
+    bool battleScreenSeen = false; // the battle seen has shown its screen
+    // Told as ended as its screen closed, while the world's battle state holds on (a dungeon's walk on).
+    bool endedEarly = false;
+    std::weak_ptr<BattleData> battleEnded;
     // The player whose bag and money were last seen, and what they held.
     const void* owner = nullptr;
     uint32_t ownerId = 0;

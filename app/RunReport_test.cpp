@@ -1,4 +1,4 @@
-// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it; a purchase's money and item; everything on one line.
+// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it and its choice at the step that took it; a purchase's money and item; everything on one line.
 #include "app/RunReport.h"
 
 #include <algorithm>
@@ -74,19 +74,29 @@ TEST(RunReportTest, AMorningIsToldWithTheNightsNewsAndTheSummaryCountsTheDay)
     std::vector<std::string> lines = testing::AutoplayScript("arrival.txt");
     lines.insert(lines.end(), {"days 1", "see UI Root(Clone)/AreaMainPanel(Clone)/DateTime/DayLabel = Day 4 [Spring]"});
     testing::StartRoadClock(fixture);
-    const Status status = testing::PlayLines(fixture, lines, 0.5F, told, [&] {
-        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
-        if (WorldData::PlayerData() && WorldData::SaveData() && WorldData::SaveData()->Today()) {
-            lastDay = WorldData::SaveData()->Today()->Value() / 16;
-        }
-        if (dayChanging && !WorldData::IsDailyAngel()) {
-            ++dayChanges;
-            firstDay = firstDay < 0 ? lastDay : firstDay;
-        }
-        dayChanging = WorldData::IsDailyAngel();
-    });
+    const Status status = testing::PlayLines(
+        fixture, lines, 0.5F, told,
+        [&] {
+            report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+            if (WorldData::PlayerData() && WorldData::SaveData() && WorldData::SaveData()->Today()) {
+                lastDay = WorldData::SaveData()->Today()->Value() / 16;
+            }
+            if (dayChanging && !WorldData::IsDailyAngel()) {
+                ++dayChanges;
+                firstDay = firstDay < 0 ? lastDay : firstDay;
+            }
+            dayChanging = WorldData::IsDailyAngel();
+        },
+        [&] { report.AfterStep(); });
     ASSERT_EQ(status, Status::Done) << testing::RoadEnd(told);
     ASSERT_EQ(dayChanges, 2) << "the kingdom's first morning and the next";
+    // The morning's server save asks first; the headless answer presses its OK in the frame it opened,
+    // and the alert is told as it opened all the same.
+    const std::string ask = "\"The kingdom will now be saved to the server.\"";
+    const auto asked = std::find(told.begin(), told.end(), "alert: " + ask + " with the buttons OK opens");
+    ASSERT_NE(asked, told.end()) << ::testing::PrintToString(told);
+    ASSERT_NE(asked + 1, told.end());
+    EXPECT_EQ(asked[1], "alert: OK is pressed on " + ask);
 
     const std::vector<std::string> mornings = Starting(told, "morning: ");
     ASSERT_EQ(mornings.size(), 2U) << ::testing::PrintToString(told);
@@ -130,12 +140,22 @@ TEST(RunReportTest, StepsThatGiveUpNameWhatTheySawAndThePanelsListPathsATapTakes
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "status"}, 0, log), Status::Done) << testing::RoadEnd(log);
-    // The status step: the port, the date and time of day, the new guest's money and HP.
+    // The status step: the player's name, the port, the date and time of day, the new guest's money,
+    // the bag's items counted together and HP.
     const std::vector<std::string> status = Starting(log, "status: ");
     ASSERT_EQ(status.size(), 1U) << ::testing::PrintToString(log);
-    EXPECT_EQ(status.front().rfind("status: Port 1 (area_port1), year 192 day 3 Morning ", 0), 0U) << status.front();
+    EXPECT_EQ(status.front().rfind("status: " + WorldData::PlayerData()->FullName().value_or("?") +
+                                       " in Port 1 (area_port1), year 192 day 3 Morning ",
+                                   0),
+              0U)
+        << status.front();
     EXPECT_NE(status.front().find(", money 500, "), std::string::npos) << status.front();
-    EXPECT_NE(status.front().find(" in the bag, HP "), std::string::npos) << status.front();
+    int64_t items = 0;
+    for (const auto& [id, count] : *WorldData::PlayerData()->BagItems()) {
+        items += count;
+    }
+    EXPECT_NE(status.front().find(", " + std::to_string(items) + " items in the bag, HP "), std::string::npos)
+        << status.front();
 
     // The port has no zone tagged Shop1: the step names the tags it has.
     ASSERT_EQ(testing::PlayLines(fixture, {"act at Shop1 2"}, 0, log), Status::Failed);
@@ -154,7 +174,7 @@ TEST(RunReportTest, StepsThatGiveUpNameWhatTheySawAndThePanelsListPathsATapTakes
     const std::vector<std::string> panels = Starting(log, "panels: ");
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.front().rfind("panels: open, top first: ChargesShopListPanel(Clone)", 0), 0U) << panels.front();
-    const std::string tab = "panels: tap ChargesShopListPanel(Clone)/Tabs/Tab2";
+    const std::string tab = "panels: tap UI Root(Clone)/ChargesShopListPanel(Clone)/Tabs/Tab2";
     ASSERT_NE(std::find(panels.begin(), panels.end(), tab), panels.end()) << ::testing::PrintToString(panels);
     ASSERT_EQ(testing::PlayLines(fixture, {tab.substr(8), "frames 5"}, 0, log), Status::Done) << testing::RoadEnd(log);
 
@@ -180,16 +200,19 @@ TEST(RunReportTest, StepsThatGiveUpNameWhatTheySawAndThePanelsListPathsATapTakes
                                  0, log),
               Status::Done)
         << testing::RoadEnd(log);
-    const std::vector<std::string> confirm = Starting(log, "panels: tap ShopBuyConfirmPanel(Clone)/");
-    EXPECT_NE(std::find(confirm.begin(), confirm.end(), "panels: tap ShopBuyConfirmPanel(Clone)/BuyButton (disabled)"),
+    const std::vector<std::string> confirm = Starting(log, "panels: tap UI Root(Clone)/ShopBuyConfirmPanel(Clone)/");
+    EXPECT_NE(std::find(confirm.begin(), confirm.end(),
+                        "panels: tap UI Root(Clone)/ShopBuyConfirmPanel(Clone)/BuyButton (disabled)"),
               confirm.end())
         << ::testing::PrintToString(confirm);
-    EXPECT_NE(std::find(confirm.begin(), confirm.end(), "panels: tap ShopBuyConfirmPanel(Clone)/CloseButton"), confirm.end())
+    EXPECT_NE(std::find(confirm.begin(), confirm.end(), "panels: tap UI Root(Clone)/ShopBuyConfirmPanel(Clone)/CloseButton"),
+              confirm.end())
         << ::testing::PrintToString(confirm);
 
     // The confirmation left unanswered: a wait for another panel, and an alert looked for, name it.
     ASSERT_EQ(testing::PlayLines(fixture, {"wait-panel ShopBuyPreviewConfirmPanel 1"}, 0, log), Status::Failed);
-    EXPECT_NE(log.back().find("timeout; open panels (top first): ShopBuyConfirmPanel(Clone), TradeShopListPanel(Clone)"),
+    EXPECT_NE(log.back().find("timeout; open panels (top first): ShopBuyConfirmPanel(Clone) (class ShopBuyConfirmPanel), "
+                              "TradeShopListPanel(Clone) (class TradeShopListPanel)"),
               std::string::npos)
         << log.back();
     ASSERT_EQ(testing::PlayLines(fixture, {"alert Yes 1"}, 0, log), Status::Failed);
@@ -306,6 +329,31 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
     EXPECT_EQ(choices.front(), "talk: the choice \"" + offered.front() + "\" is taken") << "the road picks the first line";
     EXPECT_LT(std::find(told.begin(), told.end(), choices.front()), std::find(told.begin(), told.end(), firstWords))
         << "the player opens";
+}
+
+// The choice is told at the step that took it, also when the next step, in the same frame, taps the
+// talk on until it closes.
+TEST(RunReportTest, AChoiceIsToldAtItsTapWhateverStepFollows)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("talk.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> told;
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", told), Status::Done) << testing::RoadEnd(told);
+    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    int64_t frame = 0;
+    const std::string choose = "tap UI Root(Clone)/TalkPanel(Clone)/ChoicePanel/Choice0";
+    const Status status = testing::PlayLines(
+        fixture,
+        {"wait-hud 60", "talk 120", "wait-panel TalkPanel", "frames 10", choose,
+         "tap-until-gone TalkPanel 120 UI Root(Clone)/TalkPanel(Clone)/Log/BackGround"},
+        0, told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); }, [&] { report.AfterStep(); });
+    ASSERT_EQ(status, Status::Done) << testing::RoadEnd(told);
+    const auto tapped = std::find_if(told.begin(), told.end(),
+                                     [&](const std::string& line) { return line.ends_with(": " + choose + ": ok"); });
+    ASSERT_NE(tapped, told.end()) << ::testing::PrintToString(told);
+    ASSERT_NE(tapped + 1, told.end());
+    EXPECT_EQ(tapped[1].rfind("talk: the choice \"", 0), 0U) << ::testing::PrintToString(told);
 }
 
 // What a purchase costs and gets is told once each, from the player's money and bag, not the HUD's

@@ -186,24 +186,85 @@ std::vector<engine::GameObject*> OpenPanelObjects()
     return open;
 }
 
-// A path to the object that the tap and see steps find again (engine::GameObject::Find): from the
-// panel's object, else from the scene's root; with a note when another object of that path comes
-// first.
-std::string PathTo(const engine::GameObject& object, const engine::GameObject& panel)
+// The class of the panel on the object (its stacked panel component's type name); empty for none.
+std::string PanelClass(const engine::GameObject& object)
 {
-    std::string fromPanel;
-    std::string fromRoot;
-    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
-        fromRoot = o->Name() + (fromRoot.empty() ? "" : "/" + fromRoot);
-        if (o == &panel) {
-            fromPanel = fromRoot;
+    const AbstractPanel* panel = object.GetComponent<AbstractPanel>();
+    return panel ? std::string(panel->TypeName()) : std::string();
+}
+
+// An open panel as the steps' outputs name it: its object's name and its class, which the wait
+// steps take alike.
+std::string PanelWithClass(const engine::GameObject& object)
+{
+    const std::string type = PanelClass(object);
+    return type.empty() ? object.Name() : object.Name() + " (class " + type + ")";
+}
+
+// The open panels, top first, each with its class, separated by commas.
+std::string OpenPanelNames()
+{
+    std::string names;
+    for (const engine::GameObject* panel : OpenPanelObjects()) {
+        names += (names.empty() ? "" : ", ") + PanelWithClass(*panel);
+    }
+    return names;
+}
+
+// The first label's text of a button, as tap-entry reads it; empty without a label.
+std::string ButtonLabel(const engine::GameObject& button)
+{
+    const auto* label = button.GetComponentInChildren<engine::UILabel>(true);
+    return label ? label->PlainText() : std::string();
+}
+
+// The first button below under, depth first, whose first label reads text (tap-entry's button); null
+// for none.
+engine::GameObject* LabelledButton(engine::GameObject* under, const std::string& text)
+{
+    if (!under) {
+        return nullptr;
+    }
+    for (engine::GameObject* child : under->Children()) {
+        if (child->GetComponent<engine::UIButton>() && ButtonLabel(*child) == text) {
+            return child;
+        }
+        if (engine::GameObject* found = LabelledButton(child, text)) {
+            return found;
         }
     }
-    if (!fromPanel.empty() && engine::GameObject::Find(fromPanel) == &object) {
-        return fromPanel;
+    return nullptr;
+}
+
+// The object's path from its scene's root, in the form the roads write ("UI Root(Clone)/Panel(Clone)/
+// Button"), when the tap and see steps find the object by it (engine::GameObject::Find); else the same
+// from the root ("/UI Root(Clone)/..."); empty when another object of that path comes first.
+std::string FoundPath(const engine::GameObject& object)
+{
+    const std::string anchored = UiHelper::PathOf(object);
+    if (const std::string path = anchored.substr(1); engine::GameObject::Find(path) == &object) {
+        return path;
     }
-    fromRoot = "/" + fromRoot;
-    return engine::GameObject::Find(fromRoot) == &object ? fromRoot : fromRoot + " (another object of that path comes first)";
+    return engine::GameObject::Find(anchored) == &object ? anchored : std::string();
+}
+
+// The words a tap or see step takes the object by: its path, or for a button whose path another
+// object takes first (cells of a list), the tap-entry step that takes it by its label.
+std::string StepFor(const char* verb, const engine::GameObject& object)
+{
+    if (std::string path = FoundPath(object); !path.empty()) {
+        return std::string(verb) + " " + path;
+    }
+    const std::string path = UiHelper::PathOf(object).substr(1);
+    const engine::GameObject* parent = object.Parent();
+    const std::string parentPath = parent ? FoundPath(*parent) : std::string();
+    const std::string label = ButtonLabel(object);
+    if (std::string_view(verb) == "tap" && !parentPath.empty() && !label.empty() &&
+        LabelledButton(engine::GameObject::Find(parentPath), label) == &object) {
+        return "tap-entry " + parentPath + " = " + label + " (another object of the path " + path +
+               " comes first; tap-entry takes it by its label)";
+    }
+    return std::string(verb) + " " + path + " (another object of that path comes first)";
 }
 
 // Why the button itself refuses a tap (its isEnabled off, or its collider switched off); empty when
@@ -266,21 +327,29 @@ std::string Hidden(const engine::GameObject& object, const engine::Component& sh
     return {};
 }
 
-void ListControls(const engine::GameObject& object, const engine::GameObject& panel, std::vector<std::string>& lines)
+void ListControls(const engine::GameObject& object, std::vector<std::string>& lines)
 {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     if (const auto* button = object.GetComponent<engine::UIButton>()) {
-        lines.push_back("panels: tap " + PathTo(object, panel) +
-                        (ButtonRefusal(object, *button).empty() ? "" : " (disabled)"));
+        // A talk moves on by a tap on its log; a button without a click action (a bare mask) does nothing.
+        const auto calls = [button](std::string_view method) {
+            return std::any_of(button->OnClick.begin(), button->OnClick.end(),
+                               [method](const engine::WidgetHandler& h) { return h.MethodName == method; });
+        };
+        lines.push_back("panels: " + StepFor("tap", object) +
+                        (!ButtonRefusal(object, *button).empty() ? " (disabled)"
+                         : button->OnClick.empty()              ? " (does nothing: no click action)"
+                         : calls("ListBackGroundClick")         ? " (moves the talk on)"
+                                                                : ""));
     }
     if (const auto* label = object.GetComponent<engine::UILabel>();
         label && !label->PlainText().empty() && Hidden(object, *label).empty()) {
-        lines.push_back("panels: see " + PathTo(object, panel) + " = " + ScriptPlayer::OneLine(label->PlainText()));
+        lines.push_back("panels: " + StepFor("see", object) + " = " + ScriptPlayer::OneLine(label->PlainText()));
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        ListControls(*object.Child(i), panel, lines);
+        ListControls(*object.Child(i), lines);
     }
 }
 
@@ -840,6 +909,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             dayChangeSeen = false;
             actWait = 0;
             actLeaving = -1;
+            doneNote.clear();
             repeatCount = 0;
             repeatActing = false;
             warpAsked = false;
@@ -888,15 +958,19 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             continue;
         }
         if (attempt(runtime, line)) {
-            report("ok");
+            report(line.verb == "repeat" ? "ok, " + repeatTimes(line)
+                   : doneNote.empty()    ? std::string("ok")
+                                         : "ok, " + doneNote);
             continue;
         }
         if (engine::Time::UnscaledTime() - stepStart > line.limit) {
+            // A skipped step says why, as the same step would fail.
+            const std::string why = "timeout; " + waitingFor(line);
             if (line.optional) {
-                report("skipped");
+                report("skipped: " + OneLine(why));
                 continue;
             }
-            return fail("timeout; " + waitingFor(line));
+            return fail(why);
         }
         return Status::Running;
     }
@@ -1032,7 +1106,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return false;
     }
     if (verb == "tap-entry") {
-        return tapWhenTaken(labelledButton(engine::GameObject::Find(line.name), line.text2));
+        return tapWhenTaken(LabelledButton(engine::GameObject::Find(line.name), line.text2));
     }
     if (verb == "alert") {
         return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
@@ -1091,8 +1165,21 @@ bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
     const bool exit = WorldData::IsExitTag(tag);
     if (exit && player && actLeaving >= 0) {
         // The area changes as the player steps in; its scene loads some frames later.
-        if (static_cast<int32_t>(player->NowArea()) != actLeaving) {
-            return areaRuns(runtime, EnumUtility::GetName(player->NowArea()));
+        const bool moved = static_cast<int32_t>(player->NowArea()) != actLeaving;
+        const std::string scene(EnumUtility::GetName(player->NowArea()));
+        if (moved && areaRuns(runtime, scene)) {
+            return true;
+        }
+        // The game answers on the way in with an alert or a panel (a refused dungeon, an entrance
+        // hall's list, an alert as the new area opens): the step ends with it.
+        if (!moved || runtime.ActiveScene().Name() == scene) {
+            if (std::string opened = newlyOpened(); !opened.empty()) {
+                doneNote = std::move(opened);
+                return true;
+            }
+        }
+        if (moved) {
+            return false;
         }
         if (actor && actor->IsStayZoneTag(tag) && WorldData::IsPauseWorld()) {
             return true;
@@ -1118,6 +1205,10 @@ bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
     if (exit) {
         if (actLeaving < 0) {
             actLeaving = static_cast<int32_t>(player->NowArea());
+            panelsBefore.clear();
+            for (const engine::GameObject* panel : OpenPanelObjects()) {
+                panelsBefore.push_back(panel->InstanceId());
+            }
         }
     } else if (actor->IsStayZone(nearest)) {
         return actor->ZoneAction(nearest);
@@ -1128,6 +1219,28 @@ bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
         actWait = 30;
     }
     return false;
+}
+
+std::string ScriptPlayer::newlyOpened() const
+{
+    std::vector<const engine::GameObject*> opened;
+    for (const engine::GameObject* panel : OpenPanelObjects()) {
+        // The HUD of the area the exit led to is that area's, no answer.
+        if (std::find(panelsBefore.begin(), panelsBefore.end(), panel->InstanceId()) == panelsBefore.end() &&
+            !panel->GetComponent<AreaMainPanel>()) {
+            opened.push_back(panel);
+        }
+    }
+    for (const engine::GameObject* panel : opened) {
+        if (const auto* alert = panel->GetComponent<AlertPanel>()) {
+            return "the alert " + AlertText(*alert) + " opened";
+        }
+    }
+    // A save's gauge or a fade passes by itself: a panel is the answer once neither holds the clock.
+    if (opened.empty() || !clockStands().empty()) {
+        return {};
+    }
+    return "the panel " + PanelWithClass(*opened.front()) + " opened";
 }
 
 // Takes the action again, a field action each time the player is idle in the running world, until
@@ -1154,10 +1267,17 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
     if (attempt(runtime, *line.repeated)) {
         repeatActing = false;
         ++repeatCount;
-        status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": taken " +
-               std::to_string(repeatCount) + " of " + std::to_string(line.number2) + " times");
+        if (!quiet) {
+            status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": " + repeatTimes(line));
+        }
     }
     return false;
+}
+
+std::string ScriptPlayer::repeatTimes(const Line& line) const
+{
+    return "taken " + std::to_string(repeatCount) + " of " + std::to_string(line.number2) +
+           (line.number2 == 1 ? " time" : " times");
 }
 
 // Walks the player toward the nearest citizen in view and presses the plate's talk button once it
@@ -1264,14 +1384,21 @@ ZoneCell* ScriptPlayer::nearestMarker(int32_t tagValue)
     return nearest;
 }
 
-bool ScriptPlayer::hasPanel(const std::string& className)
+bool ScriptPlayer::hasPanel(const std::string& name)
 {
     AbstractRoot* root = AbstractRoot::Find();
     if (!root) {
         return false;
     }
+    // The panel's class, or its object's name as the panels step prints it, with or without "(Clone)".
+    const auto named = [&name](const engine::GameObject& object) {
+        return object.Name() == name || object.Name() == name + "(Clone)";
+    };
     for (engine::GameObject* object : root->StackObjects()) {
-        auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(className)) : nullptr;
+        auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(name)) : nullptr;
+        if (!panel && object && named(*object)) {
+            panel = object->GetComponent<AbstractPanel>();
+        }
         if (panel && !panel->IsClosed()) {
             return true;
         }
@@ -1315,25 +1442,6 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
     return {};
 }
 
-engine::GameObject* ScriptPlayer::labelledButton(engine::GameObject* under, const std::string& text)
-{
-    if (!under) {
-        return nullptr;
-    }
-    for (engine::GameObject* child : under->Children()) {
-        if (child->GetComponent<engine::UIButton>()) {
-            const auto* label = child->GetComponentInChildren<engine::UILabel>(true);
-            if (label && label->PlainText() == text) {
-                return child;
-            }
-        }
-        if (engine::GameObject* found = labelledButton(child, text)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)
 {
     tapWait = tapRefusal(object);
@@ -1359,11 +1467,32 @@ void ScriptPlayer::Restart()
     }
 }
 
+void ScriptPlayer::SetQuiet(bool value)
+{
+    quiet = value;
+    for (Line& line : steps) {
+        if (line.included) {
+            line.included->SetQuiet(value);
+        }
+    }
+}
+
+void ScriptPlayer::SetAfterStep(std::function<void()> watch)
+{
+    afterStep = std::move(watch);
+    for (Line& line : steps) {
+        if (line.included) {
+            line.included->SetAfterStep(afterStep);
+        }
+    }
+}
+
 void ScriptPlayer::report(const std::string& outcome)
 {
     status("step " + stepPrefix + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
     ++current;
     started = false;
+    Watch();
 }
 
 ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)
@@ -1380,12 +1509,8 @@ std::vector<std::string> ScriptPlayer::OpenPanels()
     if (open.empty()) {
         return {"panels: none open"};
     }
-    std::string names;
-    for (const engine::GameObject* panel : open) {
-        names += (names.empty() ? "" : ", ") + panel->Name();
-    }
-    std::vector<std::string> lines{"panels: open, top first: " + names};
-    ListControls(*open.front(), *open.front(), lines);
+    std::vector<std::string> lines{"panels: open, top first: " + OpenPanelNames()};
+    ListControls(*open.front(), lines);
     return lines;
 }
 
@@ -1421,10 +1546,7 @@ std::string ScriptPlayer::screenState()
     if (const AlertPanel* alert = UiHelper::TopAlert()) {
         text = "the alert " + AlertText(*alert) + ", ";
     }
-    std::string names;
-    for (const engine::GameObject* panel : OpenPanelObjects()) {
-        names += (names.empty() ? "" : ", ") + panel->Name();
-    }
+    const std::string names = OpenPanelNames();
     return text + (names.empty() ? "no panel is open" : "open panels (top first): " + names);
 }
 

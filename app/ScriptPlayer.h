@@ -33,7 +33,8 @@ namespace kingdom::testing {
 // Limits are seconds of game time (the frames' steps added up, whatever their real duration), so a
 // run repeats exactly; a step waits at most its limit (30 unless given) and a step prefixed
 // "optional" is skipped when it does not come about within its limit instead of failing the script.
-// A step that gives up says what it saw. The steps are those of StepTable below.
+// A step that gives up says what it saw, and so does a skipped one. The waits take a panel by its
+// class or its object's name. The steps are those of StepTable below.
 //
 // A comment line "# options: ..." in a road names the app's options it is played with (for example
 // `--seed 7 --day-frame-seconds 0.5`, or the development server's `--refuse-saves N` and
@@ -52,8 +53,10 @@ struct StepKind {
 inline constexpr StepKind StepTable[] = {
     {"wait-scene", "wait-scene NAME [SECONDS]", "the active scene is NAME"},
     {"wait-change", "wait-change SCENE [SECONDS]", "the game asked for a change to SCENE"},
-    {"wait-panel", "wait-panel CLASS [SECONDS]", "an open stacked panel carries the component CLASS"},
-    {"wait-gone", "wait-gone CLASS [SECONDS]", "no open stacked panel carries the component CLASS"},
+    {"wait-panel", "wait-panel PANEL [SECONDS]",
+     "a stacked panel PANEL is open: PANEL is the panel's class or its object's name (with or without \"(Clone)\"), "
+     "as panels and a wait that gives up print them (kingdom --list panels names the classes with their objects)"},
+    {"wait-gone", "wait-gone PANEL [SECONDS]", "no stacked panel PANEL (a class or an object's name) is open"},
     {"wait-hud", "wait-hud [SECONDS]",
      "the field's HUD is open and the world runs: no pause holds it and no save under way or fade holds its clock"},
     {"wait-hud-active", "wait-hud-active PATH [SECONDS]", "the HUD's object at PATH (below the HUD) is active"},
@@ -70,8 +73,8 @@ inline constexpr StepKind StepTable[] = {
      "not covered, its panel takes taps, and its handler ran; until then the step waits"},
     {"tap-hud", "tap-hud PATH", "a tap, as tap takes it, on the HUD's button at PATH (below the HUD's object)"},
     {"tap-entry", "tap-entry PATH = TEXT", "a tap, as tap takes it, on the first button below PATH whose label reads TEXT"},
-    {"tap-until-gone", "tap-until-gone CLASS [SECONDS] PATH",
-     "while an open stacked panel carries the component CLASS, the button at PATH is tapped every 6 frames; "
+    {"tap-until-gone", "tap-until-gone PANEL [SECONDS] PATH",
+     "while a stacked panel PANEL (a class or an object's name) is open, the button at PATH is tapped every 6 frames; "
      "done once no such panel is open (at once when none was)"},
     {"tap-marker", "tap-marker TAG", "a tap on the HUD marker of the place of that tag nearest the player"},
     {"action-key", "action-key", "the action key is pressed while the player's menu offers a button"},
@@ -85,19 +88,22 @@ inline constexpr StepKind StepTable[] = {
      "a player reads it: it and every object above it active, the label switched on and not fully transparent, "
      "no panel around it that draws nothing"},
     {"panels", "panels",
-     "prints the open panels, top first, and the top one's active buttons and shown labels as the tap and see "
-     "steps take them (a button that refuses taps as tap PATH (disabled))"},
+     "prints the open panels, top first, each with its class, and the top one's active buttons and shown labels "
+     "as the tap and see steps take them, each path whole from the scene's root (a button that refuses taps as "
+     "tap PATH (disabled), one without a click action marked (does nothing: no click action), the talk's log "
+     "(moves the talk on); a list's cell whose path another cell takes first as the tap-entry step that takes "
+     "it by its label)"},
     {"status", "status",
-     "prints the status line now: the player's place, the date and time of day, money, what the bag holds, HP "
-     "and the kingdom's citizens"},
+     "prints the status line now: the player's name and place, the date and time of day, money, the items in "
+     "the bag, HP (the fighter's in a battle) and the kingdom's citizens"},
     {"close-web", "close-web [SECONDS]",
      "the web view on screen is closed as its user closes it (the view's own close or the back key); the "
      "web panel then closes as the view reports it"},
     {"act", "act at TAG [SECONDS]",
      "the player walks to the nearest zone of the tag and acts there as the action button does; at an exit "
      "(ExitN) the player walks into it, and the step is done once the exit has taken the player to another area "
-     "and that area's scene runs with its HUD open and the world running, or once the game answers with what "
-     "holds the world (a refused dungeon's alert) while the player stands in the exit"},
+     "and that area's scene runs with its HUD open and the world running, or once an alert or a panel opens "
+     "on the way in (a refused dungeon's alert, an entrance hall's house list), which its line names"},
     {"talk", "talk [SECONDS]",
      "the player walks to the nearest citizen or steward in view and presses the plate's talk button once it "
      "shows; done once a talk is open"},
@@ -106,9 +112,9 @@ inline constexpr StepKind StepTable[] = {
      "open and the world running"},
     {"hold", "hold ITEM [SECONDS]", "the player takes one of the bag's ITEM (an item id) in hand, once the world runs"},
     {"use", "use ITEM [SECONDS]", "the player uses one of the bag's ITEM as the bag's use does, once the world runs"},
-    {"repeat", "repeat N until CLASS STEP",
-     "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until an open "
-     "stacked panel carries the component CLASS, at most N times; a field action each time once the world runs "
+    {"repeat", "repeat N until PANEL STEP",
+     "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until a "
+     "stacked panel PANEL (a class or an object's name) is open, at most N times; a field action each time once the world runs "
      "and the player is idle"},
     {"include", "include FILE",
      "the steps of the road FILE (a path from this road's folder; a regular file of at most 1 MB, as a road "
@@ -116,7 +122,9 @@ inline constexpr StepKind StepTable[] = {
     {"while", "while PATH include FILE",
      "while the object at PATH is there and active when a round would begin, the steps of FILE are played "
      "again from the start (at most 100 rounds)"},
-    {"optional", "optional STEP", "STEP is skipped, not failed, when it does not come about within its limit"},
+    {"optional", "optional STEP",
+     "STEP is skipped, not failed, when it does not come about within its limit; its line says why, as the "
+     "step would fail"},
 };
 
 // The words of a road's steps that the loaded data decides: the areas that have a scene (warp) and
@@ -171,6 +179,20 @@ public:
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
     // The step of the next frame: the day frame step during a "days" step, otherwise usual.
     float FrameSeconds(float usual) const { return InDays() && dayFrameSeconds > 0 ? dayFrameSeconds : usual; }
+    // Under quiet a repeat step prints only its own line, with the times its action was taken, not a
+    // line for each time; the included scripts follow.
+    void SetQuiet(bool value);
+    // Runs after each step's line, the included scripts' steps too: what watches the game tells what
+    // a step did (a choice taken, an alert pressed) at that step, before the next one in the same frame.
+    void SetAfterStep(std::function<void()> watch);
+    // Runs that watcher now: the frame loop calls it after each frame, before the headless answers act
+    // on what the frame opened (an alert they press in the same frame is told as it opened).
+    void Watch() const
+    {
+        if (afterStep) {
+            afterStep();
+        }
+    }
     // Once the script has failed: "line N (STEP): why".
     const std::string& Failure() const { return failure; }
 
@@ -213,8 +235,14 @@ private:
     // True when the step is done, false while it waits.
     bool attempt(engine::Runtime& runtime, const Line& line);
     bool actAt(engine::Runtime& runtime, const Line& line);
+    // An alert that was not open as the walk into an exit began, as "the alert ... opened", else such
+    // a panel, once no save or fade holds the clock, as "the panel NAME (class C) opened"; empty when
+    // none.
+    std::string newlyOpened() const;
     // One frame of a repeat step: true once its panel is open.
     bool repeatUntil(engine::Runtime& runtime, const Line& line);
+    // "taken K of N times": the times the repeat step under way has taken its action.
+    std::string repeatTimes(const Line& line) const;
     bool talkToNearest();
     // What a waiting step saw when it gave up: the field's state for the field's steps, the label for
     // see, what held a tap, and for every step the top alert and the open panels.
@@ -239,8 +267,6 @@ private:
     static std::string tapRefusal(const engine::GameObject* object);
     // Taps the button once the tap would be taken; false (with why kept) while it would not.
     bool tapWhenTaken(engine::GameObject* object);
-    // The first button below under, depth first, whose first label reads text; null for none.
-    static engine::GameObject* labelledButton(engine::GameObject* under, const std::string& text);
 
     void report(const std::string& outcome);
     Status fail(const std::string& why);
@@ -255,6 +281,8 @@ private:
     std::string error;
     std::string failure;
     float dayFrameSeconds = 0;
+    bool quiet = false;
+    std::function<void()> afterStep;
     size_t current = 0;
     bool started = false;
     double stepStart = 0;
@@ -267,6 +295,10 @@ private:
     int actWait = 0;
     // The area an act at an exit began in (-1: none yet); leaving it ends the step.
     int32_t actLeaving = -1;
+    // The panels open (their objects' ids) as the walk into an exit began.
+    std::vector<uint64_t> panelsBefore;
+    // What the step under way came to, told after its "ok" (the alert an exit opened).
+    std::string doneNote;
     // The times a repeat step's action was taken, and whether one is under way.
     int64_t repeatCount = 0;
     int whileRounds = 0;       // rounds a while step has begun

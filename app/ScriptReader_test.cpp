@@ -215,7 +215,7 @@ TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
     label->SetText("Assembly");
     auto* panel = page->AddComponent<engine::UIPanel>();
     const std::string path = testing::UiHelper::PathOf(*object);
-    const std::string listed = "panels: see " + path.substr(path.find(dialog->Name())) + " = Assembly";
+    const std::string listed = "panels: see " + path.substr(1) + " = Assembly";
 
     const auto play = [this](const std::string& line, std::vector<std::string>* out = nullptr) {
         testing::ScriptPlayer player({line}, [out](const std::string& text) {

@@ -1,6 +1,6 @@
 // WordLists: tags and areas from their enumerations (areas with the scene the game has for them, its zone
 // tags and exits read from the scene's data), items from the development server's master table, texts
-// from the system text table, and the road steps.
+// from the system text table, the panel classes of the built-in templates, and the road steps.
 #include "app/WordLists.h"
 
 #include "app/ScriptPlayer.h"
@@ -17,8 +17,11 @@
 #include "core/util/EnumUtility.h"
 #include "devserver/MasterRoutes.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FileBytes.h"
 #include "platform/engine/Resources.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/UiComponents.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaName.h"
 #include "world/areas/LinkAreaData.h"
@@ -195,6 +198,48 @@ void PrintAreas(const std::function<void(const std::string&)>& line)
     }
 }
 
+// wait-panel PANEL: each panel class of the built-in templates, with the objects its templates
+// make (a template's root object, named with "(Clone)" once made), which the waits take alike.
+void PrintPanels(const std::function<void(const std::string&)>& line)
+{
+    RegisterUiComponents();
+    std::map<std::string, bool> isPanel; // by type name
+    std::map<std::string, std::set<std::string>> objects; // by panel class
+    std::error_code ec;
+    const fs::path prefabs = fs::path(engine::Resources::BuiltInRoot()) / "Prefab";
+    for (const auto& entry : fs::recursive_directory_iterator(prefabs, ec)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::optional<engine::JsonValue> root = ReadJson(entry.path());
+        if (!root || !root->is_object() || !root->contains("components") || !(*root)["components"].is_array()) {
+            continue;
+        }
+        const std::string name = RowField(*root, "name");
+        for (const engine::JsonValue& component : (*root)["components"]) {
+            const std::string type = RowField(component, "type");
+            if (type.empty()) {
+                continue;
+            }
+            auto known = isPanel.find(type);
+            if (known == isPanel.end()) {
+                const std::unique_ptr<engine::Component> made = engine::ComponentRegistry::Create(type);
+                known = isPanel.emplace(type, dynamic_cast<const AbstractPanel*>(made.get()) != nullptr).first;
+            }
+            if (known->second && !name.empty()) {
+                objects[type].insert(name + "(Clone)");
+            }
+        }
+    }
+    for (const auto& [type, names] : objects) {
+        std::string list;
+        for (const std::string& object : names) {
+            list += (list.empty() ? "" : ", ") + object;
+        }
+        line(type + "  objects: " + list);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
@@ -255,6 +300,10 @@ bool WordLists::Print(const std::string& kind, const std::function<void(const st
             line(std::string(item.name) + "  \"" + SystemTextExt::GetText(static_cast<SystemText>(item.value)).value_or("") +
                  "\"");
         }
+        return true;
+    }
+    if (kind == "panels") {
+        PrintPanels(line);
         return true;
     }
     if (kind == "steps") {

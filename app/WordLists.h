@@ -14,9 +14,10 @@ struct RoadWords;
 
 class WordLists {
 public:
-    // Prints the list named kind ("tags", "areas", "items" or "texts"), one word a line with what it
-    // stands for; false when the data cannot be read. The areas come in two parts: each area with a
-    // scene, with its zone tags and where each of its exits leads, then the areas without one.
+    // Prints the list named kind ("tags", "areas", "items", "texts", "panels" or "steps"), one word a
+    // line with what it stands for; false when the data cannot be read. The areas come in two parts:
+    // each area with a scene, with its zone tags and where each of its exits leads, then the areas
+    // without one. The panels: each panel class with the objects its templates make.
     static bool Print(const std::string& kind, const std::function<void(const std::string&)>& line);
     // The road steps as the README lists them, one Markdown list entry a step ("steps").
     static std::vector<std::string> StepList();

@@ -1,4 +1,4 @@
-// The README's list of road steps is the step table's, line for line; each list names its words; the areas list and the words a road is checked against agree.
+// The README's list of road steps is the step table's, line for line; each list names its words; the panels list names the classes with their objects; the areas list and the words a road is checked against agree.
 #include "app/WordLists.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ TEST(WordListsTest, TheReadmeListsTheStepTable)
 
 TEST(WordListsTest, EachListNamesItsWordsAndAnUnknownListIsRefused)
 {
-    for (const std::string kind : {"tags", "areas", "items", "texts", "steps"}) {
+    for (const std::string kind : {"tags", "areas", "items", "texts", "panels", "steps"}) {
         std::vector<std::string> lines;
         EXPECT_TRUE(WordLists::Print(kind, [&lines](const std::string& line) { lines.push_back(line); })) << kind;
         EXPECT_GT(lines.size(), 3U) << kind;
@@ -51,6 +51,26 @@ TEST(WordListsTest, EachListNamesItsWordsAndAnUnknownListIsRefused)
     ASSERT_TRUE(WordLists::Print("tags", keep));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Shop1"), lines.end()) << "a tag of the act step";
     EXPECT_FALSE(WordLists::Print("colours", keep));
+}
+
+// The panels list names each panel class with the objects its templates make: the monster's banner
+// is an object of the banner class, and a template without a panel (a widget) is not listed.
+TEST(WordListsTest, ThePanelsListNamesEachClassWithItsObjects)
+{
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WordLists::Print("panels", [&lines](const std::string& line) { lines.push_back(line); }));
+    const auto of = [&lines](const std::string& type) {
+        return std::find_if(lines.begin(), lines.end(), [&type](const std::string& l) { return l.rfind(type + "  objects: ", 0) == 0; });
+    };
+    ASSERT_NE(of("SlideInEffectPanel"), lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(of("SlideInEffectPanel")->find("MonsterAppearEffectPanel(Clone)"), std::string::npos);
+    EXPECT_NE(of("SlideInEffectPanel")->find("BossAppearEffectPanel(Clone)"), std::string::npos);
+    ASSERT_NE(of("TalkPanel"), lines.end());
+    EXPECT_EQ(*of("TalkPanel"), "TalkPanel  objects: TalkPanel(Clone)");
+    EXPECT_EQ(of("UIButton"), lines.end());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("MaskCollider"), std::string::npos) << "a widget is no panel: " << line;
+    }
 }
 
 // The areas list each area with a scene, its zone tags and where each exit leads, then the areas

@@ -197,15 +197,16 @@ fi
 "$app" --data "$work/hud" --script "$root/scripts/autoplay/hud.txt" --log-level log >"$work/out" 2>"$work/err"
 code=$?
 # At the log level the game's log, the drawing of the port's creatures among it, goes to standard
-# error; standard output keeps the run's own lines, each with its prefix.
+# error, each line with its level's prefix; standard output keeps the run's own lines, each with its prefix.
 prefixes='^(server|started|game system|sign-in|script|scene|step [0-9.]+|morning|news|status|talk|alert|battle|got|spent|save|stopping|summary): '
-if [ "$code" -eq 0 ] && grep -q '^drawing: ' "$work/err" && ! grep -q 'drawing: ' "$work/out" &&
+if [ "$code" -eq 0 ] && grep -q '^log: drawing: ' "$work/err" && ! grep -vqE '^(log|warning|error): ' "$work/err" &&
+    ! grep -q 'drawing: ' "$work/out" &&
     ! grep -vqE "$prefixes" "$work/out"; then
     echo "ok: the game's log goes to standard error"
 else
     echo "FAILED: the game's log goes to standard error (exit $code)"
     grep -vE "$prefixes" "$work/out" | head -5 | sed 's/^/  stdout: /'
-    grep -c '^drawing: ' "$work/err" | sed 's/^/  drawing lines on standard error: /'
+    grep -c '^log: drawing: ' "$work/err" | sed 's/^/  drawing lines on standard error: /'
     failed=$((failed + 1))
 fi
 printf 'include %s\nframes 30\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \

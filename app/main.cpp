@@ -169,8 +169,9 @@ void AddOptions(CLI::App& cli, CommandLine& line)
                    "drawing of an area's creatures)")
         ->check(CLI::IsMember({"log", "warning", "error"}));
     cli.add_option("--list", line.list,
-                   "Print a list and stop: the road steps (steps) or the words they take (tags, areas, items, texts)")
-        ->check(CLI::IsMember({"steps", "tags", "areas", "items", "texts"}));
+                   "Print a list and stop: the road steps (steps) or the words they take (tags, areas, items, texts, "
+                   "panels)")
+        ->check(CLI::IsMember({"steps", "tags", "areas", "items", "texts", "panels"}));
 }
 
 // Parses the arguments (the program's name first) into the options cli was given; the exit code of a refusal (its

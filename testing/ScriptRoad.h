@@ -106,11 +106,12 @@ inline int32_t SeedAsRoad(std::string_view name)
 
 // Plays the lines as the app plays them (PlayFrame: the step, the frame, the headless answers; the
 // frames of a "days" step last dayFrameSeconds when it is set), the fixture's server answering; their
-// include steps read files of scripts/autoplay. afterFrame runs after each frame. Each step ends
-// within its own limit of game time, so the play ends. The player's last status, every status line
-// kept in log.
+// include steps read files of scripts/autoplay. afterFrame runs after each frame, afterStep after each
+// step's line (as the app's report follows the steps). Each step ends within its own limit of game
+// time, so the play ends. The player's last status, every status line kept in log.
 inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<std::string> lines, float dayFrameSeconds,
-                                      std::vector<std::string>& log, const std::function<void()>& afterFrame = {})
+                                      std::vector<std::string>& log, const std::function<void()>& afterFrame = {},
+                                      const std::function<void()>& afterStep = {})
 {
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
@@ -120,6 +121,9 @@ inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<st
     ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); }, AutoplayFolder());
     EXPECT_EQ(player.Error(), "");
     player.SetDayFrameSeconds(dayFrameSeconds);
+    if (afterStep) {
+        player.SetAfterStep(afterStep);
+    }
     const engine::Debug::Capture logged;
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
     while (status == ScriptPlayer::Status::Running) {
@@ -159,14 +163,15 @@ inline void StartRoadClock(ServerGameFixture& fixture)
 // The shipped road scripts/autoplay/<name>, played as `scripts/play.sh --script` plays it with the
 // options of its "# options:" line (seed the random source with SeedAsRoad first).
 inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_view name, std::vector<std::string>& log,
-                                     const std::function<void()>& afterFrame = {})
+                                     const std::function<void()>& afterFrame = {},
+                                     const std::function<void()>& afterStep = {})
 {
     std::vector<std::string> lines = AutoplayScript(name);
     const RoadOptions options = ReadRoadOptions(lines);
     // As the headless app plays: the clocks move with the frames, so a seeded road plays the same
     // however fast the build runs and whenever it starts.
     StartRoadClock(fixture);
-    return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
+    return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame, afterStep);
 }
 
 // A whole number that a server call's parameters (or a stored table) hold as text under key; 0 when

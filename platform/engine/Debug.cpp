@@ -40,7 +40,7 @@ const char* LevelPrefix(Debug::Level level)
     case Debug::Level::Log:
         break;
     }
-    return "";
+    return "log: ";
 }
 
 // The text without the rich-text tags that some messages carry (<color=red>, </color>, <b>, <i>,
@@ -101,7 +101,16 @@ void Debug::Write(Level level, std::string_view text)
     }
     std::string plain = PlainLogText(text);
     if (s.echo && level >= s.echoLeast) {
-        std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(plain.size()), plain.data());
+        // Each line of the entry carries its level's prefix, so that none reads as the run's own.
+        const std::string prefix = LevelPrefix(level);
+        std::string echoed = prefix;
+        for (const char c : plain) {
+            echoed += c;
+            if (c == '\n') {
+                echoed += prefix;
+            }
+        }
+        std::fprintf(stderr, "%s\n", echoed.c_str());
     }
     s.ring.push_back(Stored{s.nextSequence++, Entry{level, std::move(plain)}});
 }

@@ -85,8 +85,10 @@ TEST_F(DebugTest, EchoGoesToStderrOnlyWhenOn)
     ::testing::internal::CaptureStderr();
     Debug::Log("plain");
     Debug::LogWarning("careful");
-    Debug::LogError("broken");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "plain\nwarning: careful\nerror: broken\n");
+    Debug::LogError("broken\non two lines");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "log: plain\nwarning: careful\nerror: broken\nerror: on two lines\n")
+        << "every line echoed carries its level";
     EXPECT_EQ(Debug::Entries().size(), 4u); // kept whether echoed or not
 }
 

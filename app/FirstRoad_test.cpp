@@ -1,0 +1,59 @@
+// Scenario: the README's first road: a new guest fights a monster the south woods' herb spot brings out, talks with a citizen in the port, buys bread and walks out to castle street; the app tells each of them as it happens.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/RunReport.h"
+#include "people/citizen/HumanData.h"
+#include "testing/ScriptRoad.h"
+#include "testing/ServerGameFixture.h"
+#include "world/areas/AreaName.h"
+#include "world/registry/WorldData.h"
+
+namespace kingdom::first_road_test {
+namespace {
+
+constexpr uint32_t Bread = 1710; // PasaPasa Bread
+
+TEST(FirstRoadTest, ANewGuestFightsTalksBuysAndWalks)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("first.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> told;
+    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    int64_t frame = 0;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(
+        fixture, "first.txt", told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); },
+        [&] { report.AfterStep(); });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(told);
+
+    const auto first = [&told](const std::string& start) {
+        return std::find_if(told.begin(), told.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    const auto won = first("battle: ends: won; ");
+    const auto talk = first("talk: ");
+    const auto bought = first("got: 1 PasaPasa Bread, 1 in the bag");
+    ASSERT_NE(won, told.end()) << ::testing::PrintToString(told);
+    ASSERT_NE(talk, told.end()) << ::testing::PrintToString(told);
+    ASSERT_NE(bought, told.end()) << ::testing::PrintToString(told);
+    EXPECT_LT(won, talk);
+    EXPECT_LT(talk, bought);
+    EXPECT_EQ(bought[-1], "spent: 40 gold, money 460");
+    // The status step in the battle, which has begun by then.
+    const auto fighting = std::find_if(first("battle: begins "), told.end(),
+                                       [](const std::string& line) { return line.rfind("status: ", 0) == 0; });
+    ASSERT_NE(fighting, told.end()) << ::testing::PrintToString(told);
+    EXPECT_NE(fighting->find(" in South Woods (area_forest_m), "), std::string::npos) << *fighting;
+    EXPECT_LT(fighting, won);
+
+    const HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CountItem(Bread), 1);
+    EXPECT_EQ(player->NowArea(), AreaName::area_castlestreet);
+}
+
+} // namespace
+} // namespace kingdom::first_road_test
