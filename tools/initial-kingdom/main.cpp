@@ -260,7 +260,8 @@ bool releaseStandIn()
 bool readKingdom(FileSystem& files, int32_t zone)
 {
     ResourceLoad::SetIz(static_cast<ResourceLoad::initialZone>(zone - 1));
-    if (!files.CopyStartingKingdom() || !SaveManager::LoadOpen(WorldData::GetSaveFileName(WorldData::SaveFileName::Info), true)) {
+    const std::string info = WorldData::GetSaveFileName(WorldData::SaveFileName::Info);
+    if (!files.CopyStartingKingdom() || !SaveManager::LoadOpen(info, true)) {
         return false;
     }
     std::shared_ptr<SaveInfo> record = SaveInfo::Load5792();
@@ -277,10 +278,13 @@ bool readKingdom(FileSystem& files, int32_t zone)
 // were, so the load's repairs (which a new game's load makes again) stay out of them.
 bool writtenAgain(const std::string& name)
 {
-    const std::string animals = WorldData::GetSaveFileName(WorldData::SaveFileName::Animals0);
-    return name == WorldData::GetSaveFileName(WorldData::SaveFileName::Info) ||
-           (name.size() == animals.size() && name.compare(0, name.size() - 1, animals, 0, animals.size() - 1) == 0 &&
-            name.back() >= '1' && name.back() <= '5');
+    using File = WorldData::SaveFileName;
+    for (const File file : {File::Info, File::Animals1, File::Animals2, File::Animals3, File::Animals4, File::Animals5}) {
+        if (name == WorldData::GetSaveFileName(file)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
@@ -300,13 +304,13 @@ bool writeSet(const fs::path& slot, const fs::path& dir, bool again)
     fs::create_directories(dir);
     for (const std::string& name : WorldData::GetSaveFileNames(false)) {
         if (again && !writtenAgain(name)) {
-            const std::string file = "sv1_" + name + (name == "ws_version" ? "_org" : "");
-            const auto kept = ResourceLoad::InitialData(file.substr(4));
+            const std::string file = name == "ws_version" ? name + "_org" : name;
+            const auto kept = ResourceLoad::InitialData(file);
             if (!kept) {
                 std::cerr << "initial-kingdom: the kingdom read back has no " << name << "\n";
                 return false;
             }
-            std::ofstream(dir / file, std::ios::binary)
+            std::ofstream(dir / ("sv1_" + file), std::ios::binary)
                 .write(reinterpret_cast<const char*>(kept->data()), static_cast<std::streamsize>(kept->size()));
             continue;
         }
