@@ -70,6 +70,7 @@ TEST(UnsavedRoadTest, ANewGameStoppedBeforeItsFirstSaveStartsAgainWithTheCharact
 
     // Her save kept her: a third start goes on with her, and a run that saves nothing names the load.
     ASSERT_TRUE(fixture.Restart());
+    testing::StartRoadClock(fixture);
     GameRun third;
     ASSERT_EQ(testing::PlayLines(fixture, {"include parts/continue.txt", "status"}, 0, third.log,
                                  third.AfterFrame(fixture)),
