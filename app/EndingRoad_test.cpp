@@ -32,7 +32,7 @@ namespace {
 
 TEST(EndingRoadTest, TheDeadCharacterIsKeptInSlotTwoSavedOnTheServerAndThereAfterTheNextLogin)
 {
-    constexpr int32_t seed = 12;
+    constexpr int32_t seed = 13;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
     DayChangeAnswers::Reset();

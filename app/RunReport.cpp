@@ -155,6 +155,7 @@ void RunReport::scene(const std::string& name, int64_t frame, const testing::Scr
               ": a new character is made";
     } else if (storedPlayer) {
         why = "the stored player goes on";
+        loaded = slotDay();
     }
     if (!why.empty()) {
         text += " (" + why + ")";
@@ -399,21 +400,26 @@ void RunReport::save()
     saving = now;
 }
 
-std::string RunReport::slotText(const std::string& what)
+std::string RunReport::slotDay()
 {
     const std::string prefix = FileSystem::getSaveFolder(); // "sv1_"
     const std::string slot = prefix.size() >= 3 ? prefix.substr(2, prefix.size() - 3) : prefix;
-    const std::optional<DateTime> clock = DateTime::FromTicks(engine::DeviceClock::Now());
     const int32_t day = PlayerStatus::DayIndex();
-    return "slot " + slot + (day >= 0 ? ", " + PlayerStatus::DateText(day) : std::string()) + what +
-           (clock ? ", device time " + clock->ToString() : std::string());
+    return "slot " + slot + (day >= 0 ? ", " + PlayerStatus::DateText(day) : std::string());
+}
+
+std::string RunReport::slotText(const std::string& what)
+{
+    const std::optional<DateTime> clock = DateTime::FromTicks(engine::DeviceClock::Now());
+    return slotDay() + what + (clock ? ", device time " + clock->ToString() : std::string());
 }
 
 std::string RunReport::Summary(int64_t frames) const
 {
     return "summary: " + std::to_string(frames) + " frames, " + std::to_string(daysPassed) +
            (daysPassed == 1 ? " in-game day" : " in-game days") + " passed, last save: " +
-           lastSave.value_or("not saved") + ", data folder " + engine::Application::PersistentDataFolder();
+           lastSave.value_or(loaded ? "not saved since the load of " + *loaded : std::string("not saved")) +
+           ", data folder " + engine::Application::PersistentDataFolder();
 }
 
 } // namespace kingdom

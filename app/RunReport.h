@@ -48,7 +48,8 @@ public:
 
     // The in-game days passed since the first one seen in the field (a new kingdom's first morning).
     int32_t DaysPassed() const { return daysPassed; }
-    // The end of the run: frames, days passed, the last save (or "not saved") and the data folder.
+    // The end of the run: frames, days passed, the last save (or "not saved", since the load of the
+    // slot when a stored player went on) and the data folder.
     std::string Summary(int64_t frames) const;
 
 private:
@@ -62,6 +63,8 @@ private:
     std::string battleGains(const BattleData& battle) const;
     void belongings();
     void save();
+    // "slot 1, year Y day D": the slot and the world's day.
+    static std::string slotDay();
     // "slot 1, year Y day D<what>, device time T": the slot as it now holds the world.
     static std::string slotText(const std::string& what);
 
@@ -95,6 +98,7 @@ private:
     int64_t moneySeen = 0;
     bool saving = false;
     std::optional<std::string> lastSave;
+    std::optional<std::string> loaded; // the slot and day a stored player went on from
 };
 
 } // namespace kingdom

@@ -3,7 +3,9 @@
 # server, and prints one line a road: pass or FAIL, its wall time and, for a failure, the failing step
 # and where its output was kept. The game takes a road's options from its "# options:" line; a road
 # that names no seed is played with --seed 7, as its road test plays it. A road with a "pending"
-# comment line starts from what the game cannot reach yet and is listed as skipped.
+# comment line starts from what the game cannot reach yet and is listed as skipped. A road with an
+# "# after: NAME" line goes on from where the shipped road NAME left its data folder: NAME is played
+# first on the same fresh folder (and must pass), then the road, as the game is started again.
 #
 #   bash scripts/roads.sh                 every shipped road (scripts/autoplay/*.txt)
 #   bash scripts/roads.sh hud mail        the shipped roads of those names
@@ -55,6 +57,13 @@ bash "$root/scripts/setup.sh" || exit 1
 release_build "$root" || exit 1
 game="$root/build/release/app/kingdom"
 
+# play ROAD DATA: the game plays the road on the data folder, with --seed 7 unless the road names one.
+play() {
+  local seed=()
+  sed -n 's/^# options://p' "$1" | head -n 1 | grep -qw -- '--seed' || seed=(--seed 7)
+  "$game" --script "$1" --data "$2" "${seed[@]}"
+}
+
 logs="$(mktemp -d "${TMPDIR:-/tmp}/kingdom-roads.XXXXXX")"
 failed=0
 skipped=0
@@ -67,16 +76,26 @@ for road in "${roads[@]}"; do
     skipped=$((skipped + 1))
     continue
   fi
-  seed=()
-  sed -n 's/^# options://p' "$road" | head -n 1 | grep -qw -- '--seed' || seed=(--seed 7)
   data="$(mktemp -d "${TMPDIR:-/tmp}/kingdom-road-$name.XXXXXX")"
   log="$logs/$name.log"
   t0=${EPOCHREALTIME/./}
-  "$game" --script "$road" --data "$data" "${seed[@]}" >"$log" 2>&1
-  code=$?
+  code=0
+  before="$(sed -n 's/^# after: *//p' "$road" | head -n 1)"
+  if [ -n "$before" ]; then
+    if [ -f "$autoplay/$before.txt" ]; then
+      play "$autoplay/$before.txt" "$data" >"$log" 2>&1 && grep -qx 'script: done' "$log" || code=1
+    else
+      echo "error: the road $before that $name goes on from is no shipped road" >"$log"
+      code=1
+    fi
+  fi
+  if [ $code -eq 0 ]; then
+    play "$road" "$data" >>"$log" 2>&1
+    code=$?
+  fi
   tenths=$(((${EPOCHREALTIME/./} - t0) / 100000))
   seconds="$((tenths / 10)).$((tenths % 10))"
-  if [ $code -eq 0 ] && grep -qx 'script: done' "$log"; then
+  if [ $code -eq 0 ] && [ "$(grep '^script: ' "$log" | tail -n 1)" = 'script: done' ]; then
     if [ $keep -eq 1 ]; then
       printf 'pass  %-14s %7s s  (output: %s, data: %s)\n' "$name" "$seconds" "$log" "$data"
     else

@@ -20,6 +20,7 @@
 
 namespace kingdom {
 
+class HumanData;
 class SaveVersion;
 
 // A component of the persistent game-system object. The save root is "<base>/Contents/" with the
@@ -231,10 +232,14 @@ public:
     // nothing. r is the draw 0..999. Group values 1..6 are the well-paid institutions. The new-game
     // set-up adds it only when it is at least 1.
     static int32_t StartingMoney(int32_t age, bool isAdult, bool isChild, int32_t group, int32_t r);
+    // A citizen without money gets his starting money, with a new draw; one who has money keeps it.
+    static void GiveStartingMoney(HumanData& man);
     // The file part of a new game's set-up: a random starting kingdom is copied into the slot and
     // every other world file of the slot removed. False, with the local save deleted, when a
     // starting file is missing or cannot be written.
     bool CopyInitialData();
+    // The same for the starting kingdom ResourceLoad::Iz names.
+    bool CopyStartingKingdom();
     // A new game's starting world: the starting data is copied into the slot and loaded, and the
     // citizens other than the player who have no money get their starting money. False, with the
     // local save deleted, when the copy or the load fails.

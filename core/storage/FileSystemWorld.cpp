@@ -57,6 +57,11 @@ void FileSystem::CleanSafeSave()
 bool FileSystem::CopyInitialData()
 {
     ResourceLoad::SelectRandomInitialData();
+    return CopyStartingKingdom();
+}
+
+bool FileSystem::CopyStartingKingdom()
+{
     // The starting kingdom is a save set like any other: written under "tmp_" names and committed
     // whole, so that a full disk or a crash leaves the slot as it was or the new kingdom in it.
     CreateSaveTemp();
@@ -100,16 +105,23 @@ bool FileSystem::LoadInitialData()
     const uint32_t playerId = HumanData::PlayerId();
     for (const auto& entry : companys->dictHumansData) {
         HumanData* man = entry.second.get();
-        if (!man || man->Money() != 0 || man->ManId() == playerId) {
-            continue;
-        }
-        const int32_t amount = StartingMoney(man->Age(), man->IsAdult(), man->IsChild(),
-                                             static_cast<int32_t>(man->Company()), EngineUtility::RangeRandom(0, 1000));
-        if (amount >= 1) {
-            man->SetMoney(man->Money() + amount);
+        if (man && man->ManId() != playerId) {
+            GiveStartingMoney(*man);
         }
     }
     return true;
+}
+
+void FileSystem::GiveStartingMoney(HumanData& man)
+{
+    if (man.Money() != 0) {
+        return;
+    }
+    const int32_t amount = StartingMoney(man.Age(), man.IsAdult(), man.IsChild(), static_cast<int32_t>(man.Company()),
+                                         EngineUtility::RangeRandom(0, 1000));
+    if (amount >= 1) {
+        man.SetMoney(man.Money() + amount);
+    }
 }
 
 std::optional<std::string> FileSystem::getLocalname()

@@ -240,6 +240,53 @@ bool makeKingdom(int32_t zone, int32_t seed)
     return made > 0 && staffed && old && council;
 }
 
+// A starting kingdom holds no player: the settler who stood in for one while the kingdom was made
+// becomes a plain citizen, with the starting money a new game gives every citizen but its player.
+// The money is drawn last, so the kingdom's other people are as before, and it is in the files, so
+// a new game's set-up draws for the others as before.
+bool releaseStandIn()
+{
+    HumanData* standIn = WorldData::PlayerData();
+    HumanData::SetPlayerId(0);
+    if (standIn) {
+        FileSystem::GiveStartingMoney(*standIn);
+    }
+    return HumanData::PlayerId() == 0;
+}
+
+// A kingdom written before, read back from the resource folder as a new game's set-up reads it. The
+// progress record is also kept as the file holds it (the load's repairs draw new beings, whose ids
+// it counts): that record as read is the one written again.
+bool readKingdom(FileSystem& files, int32_t zone)
+{
+    ResourceLoad::SetIz(static_cast<ResourceLoad::initialZone>(zone - 1));
+    const std::string info = WorldData::GetSaveFileName(WorldData::SaveFileName::Info);
+    if (!files.CopyStartingKingdom() || !SaveManager::LoadOpen(info, true)) {
+        return false;
+    }
+    std::shared_ptr<SaveInfo> record = SaveInfo::Load5792();
+    SaveManager::Dispose();
+    if (!record || !WorldData::Load(true)) {
+        return false;
+    }
+    WorldData::SetSaveData(std::move(record));
+    return true;
+}
+
+// Whether a file of a kingdom read back is written again from the game's save: the progress record
+// and the citizens' creature files, which hold the player and the money; the others are kept as they
+// were, so the load's repairs (which a new game's load makes again) stay out of them.
+bool writtenAgain(const std::string& name)
+{
+    using File = WorldData::SaveFileName;
+    for (const File file : {File::Info, File::Animals1, File::Animals2, File::Animals3, File::Animals4, File::Animals5}) {
+        if (name == WorldData::GetSaveFileName(file)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
 {
     std::ifstream in(path, std::ios::binary);
@@ -250,11 +297,23 @@ bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
     return true;
 }
 
-// The slot's record files compressed, the version text plain, as the file store copies them.
-bool writeSet(const fs::path& slot, const fs::path& dir)
+// The slot's record files compressed, the version text plain, as the file store copies them; with
+// again, the files writtenAgain does not name are copied from the kingdom read back as they are.
+bool writeSet(const fs::path& slot, const fs::path& dir, bool again)
 {
     fs::create_directories(dir);
     for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        if (again && !writtenAgain(name)) {
+            const std::string file = name == "ws_version" ? name + "_org" : name;
+            const auto kept = ResourceLoad::InitialData(file);
+            if (!kept) {
+                std::cerr << "initial-kingdom: the kingdom read back has no " << name << "\n";
+                return false;
+            }
+            std::ofstream(dir / ("sv1_" + file), std::ios::binary)
+                .write(reinterpret_cast<const char*>(kept->data()), static_cast<std::streamsize>(kept->size()));
+            continue;
+        }
         std::vector<uint8_t> bytes;
         if (!readFile(slot / ("sv1_" + name + "_org"), bytes)) {
             std::cerr << "initial-kingdom: the save left no " << name << "\n";
@@ -278,8 +337,8 @@ bool writeSet(const fs::path& slot, const fs::path& dir)
 int main(int argc, char** argv)
 {
     CLI::App app{"Writes OUT/init7943/<en|jp>/new1..new8: eight small kingdoms per language, made and saved\n"
-                 "by the game itself, each with free traveller homes for the new player and the tavern's and\n"
-                 "the library's steward."};
+                 "by the game itself, each without a player, with free traveller homes for the new player and\n"
+                 "the tavern's and the library's steward."};
     std::string resources = engine::Resources::Root();
     std::string out;
     int32_t seed = 7943;
@@ -287,6 +346,9 @@ int main(int argc, char** argv)
     app.add_option("out", out, "resource folder to write into (usually resources)")->required();
     app.add_option("--resources", resources, "resource folder the design data is read from");
     app.add_option("--seed", seed, "base of the random seeds (zone n uses seed + n)");
+    bool again = false;
+    app.add_flag("--again", again,
+                 "read each kingdom back from the resource folder and write it again without its player, rather than make it anew");
     app.add_option("--zones", zones, "only these kingdoms (1 to 8), the others are left as they are")
         ->check(CLI::Range(1, 8));
     CLI11_PARSE(app, argc, argv);
@@ -315,7 +377,8 @@ int main(int argc, char** argv)
             FileSystem* files = holder->AddComponent<FileSystem>();
             holder->AddComponent<GameSystem>();
             holder->AddComponent<ResourceLoad>();
-            if (!files || !makeKingdom(zone, seed)) {
+            const fs::path dir = fs::path(out) / "init7943" / lang.folder / ("new" + std::to_string(zone));
+            if (!files || !(again ? readKingdom(*files, zone) : makeKingdom(zone, seed)) || !releaseStandIn()) {
                 std::cerr << "initial-kingdom: kingdom new" << zone << " (" << lang.folder << ") could not be made\n";
                 rc = 1;
                 break;
@@ -325,8 +388,7 @@ int main(int argc, char** argv)
                 rc = 1;
                 break;
             }
-            const fs::path dir = fs::path(out) / "init7943" / lang.folder / ("new" + std::to_string(zone));
-            if (!writeSet(temp / "Contents", dir)) {
+            if (!writeSet(temp / "Contents", dir, again)) {
                 rc = 1;
                 break;
             }

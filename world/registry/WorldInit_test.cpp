@@ -328,6 +328,35 @@ protected:
         RecordFileFixture::TearDown();
     }
 
+    // A new game from each shipped starting kingdom of both languages in turn, drawn by seeds until
+    // every kingdom of the language was drawn once, with check run on each (within a trace naming
+    // it). Before each new game the player id is set to 1, which only a kingdom that did not load
+    // would keep.
+    void ForEachShippedKingdom(const std::function<void()>& check)
+    {
+        engine::Resources::SetRoot("");
+        holder->AddComponent<ResourceLoad>();
+        for (const Languages language : {Languages::English, Languages::Japanese}) {
+            LanguageSettings::SetCurrentLanguage(language);
+            std::set<int32_t> zones;
+            for (int32_t seed = 1; seed <= 200 && zones.size() < 8; ++seed) {
+                engine::Random::InitState(seed);
+                HumanData::SetPlayerId(1);
+                WorldInit{};
+                const int32_t zone = static_cast<int32_t>(ResourceLoad::Iz());
+                if (!zones.insert(zone).second) {
+                    continue;
+                }
+                SCOPED_TRACE("zone new" + std::to_string(zone + 1) + " language " +
+                             std::to_string(static_cast<int32_t>(language)));
+                ASSERT_NE(WorldData::Companys(), nullptr) << "the starting world is loaded";
+                check();
+            }
+            EXPECT_EQ(zones.size(), 8u) << "every starting kingdom was chosen once";
+        }
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+    }
+
     // The world saved in the slot becomes all eight starting kingdoms under the resource folder:
     // record files compressed, the version file plain.
     std::filesystem::path WriteStartingSets()
@@ -416,6 +445,25 @@ TEST_F(WorldInitNewGameTest, TheShippedStartingKingdomsLeaveATravellerHomeForThe
     }
 }
 
+// No shipped starting kingdom of either language holds a player: a new game that stops before its
+// first save leaves one in the slot, and the next start must find no player there and make a new
+// character rather than go on with a settler of the kingdom.
+TEST_F(WorldInitNewGameTest, NoShippedStartingKingdomHoldsAPlayer)
+{
+    ForEachShippedKingdom([] {
+        EXPECT_FALSE(WorldData::Companys()->dictHumansData.empty());
+        EXPECT_EQ(HumanData::PlayerId(), 0u);
+        EXPECT_EQ(WorldData::PlayerData(), nullptr);
+        EXPECT_FALSE(HumanData::IsEnablePlayer());
+        // Every adult has the starting money the set-up gives each citizen but the player.
+        for (const auto& [id, man] : WorldData::Companys()->dictHumansData) {
+            if (man && man->IsAdult()) {
+                EXPECT_GE(man->Money(), 1000) << man->Name().value_or("") << " (" << id << ")";
+            }
+        }
+    });
+}
+
 // A new game from every shipped starting kingdom of both languages finds the tavern's and the
 // library's steward at their workplaces, each with her workplace's fixed face and initial name,
 // and no other steward.
@@ -430,42 +478,24 @@ TEST_F(WorldInitNewGameTest, EveryShippedStartingKingdomHoldsTheTavernAndLibrary
     };
     const Post posts[] = {{Group::Tavern, AreaName::area_tavern1, 30, "Marta"},
                           {Group::Library, AreaName::area_library, 31, "Iris"}};
-    engine::Resources::SetRoot("");
-    holder->AddComponent<ResourceLoad>();
-    for (const Languages language : {Languages::English, Languages::Japanese}) {
-        LanguageSettings::SetCurrentLanguage(language);
-        std::set<int32_t> zones;
-        for (int32_t seed = 1; seed <= 200 && zones.size() < 8; ++seed) {
-            engine::Random::InitState(seed);
-            HumanData::SetPlayerId(0);
-            WorldInit{};
-            const int32_t zone = static_cast<int32_t>(ResourceLoad::Iz());
-            if (!zones.insert(zone).second) {
-                continue;
-            }
-            SCOPED_TRACE("zone new" + std::to_string(zone + 1) + " language " +
-                         std::to_string(static_cast<int32_t>(language)));
-            ASSERT_NE(WorldData::Companys(), nullptr) << "the starting world is loaded";
-            int32_t stewards = 0;
-            for (const auto& [id, mob] : WorldData::DictAnimals()) {
-                stewards += mob && mob->IsSteward() ? 1 : 0;
-            }
-            EXPECT_EQ(stewards, 2);
-            for (const Post& post : posts) {
-                const std::shared_ptr<StewardData> steward = WorldData::FindSteward(post.group);
-                ASSERT_NE(steward, nullptr);
-                EXPECT_EQ(steward->HomeArea(), post.workplace);
-                EXPECT_EQ(steward->NowArea(), post.workplace);
-                ASSERT_NE(steward->Appearance(), nullptr);
-                EXPECT_EQ(steward->Appearance()->Eyes(), post.face);
-                if (language == Languages::English) {
-                    EXPECT_EQ(steward->Name().value_or(""), post.name);
-                }
+    ForEachShippedKingdom([&posts] {
+        int32_t stewards = 0;
+        for (const auto& [id, mob] : WorldData::DictAnimals()) {
+            stewards += mob && mob->IsSteward() ? 1 : 0;
+        }
+        EXPECT_EQ(stewards, 2);
+        for (const Post& post : posts) {
+            const std::shared_ptr<StewardData> steward = WorldData::FindSteward(post.group);
+            ASSERT_NE(steward, nullptr);
+            EXPECT_EQ(steward->HomeArea(), post.workplace);
+            EXPECT_EQ(steward->NowArea(), post.workplace);
+            ASSERT_NE(steward->Appearance(), nullptr);
+            EXPECT_EQ(steward->Appearance()->Eyes(), post.face);
+            if (LanguageSettings::CurrentLanguage() == Languages::English) {
+                EXPECT_EQ(steward->Name().value_or(""), post.name);
             }
         }
-        EXPECT_EQ(zones.size(), 8u) << "every starting kingdom was chosen once";
-    }
-    LanguageSettings::SetCurrentLanguage(Languages::English);
+    });
 }
 
 } // namespace

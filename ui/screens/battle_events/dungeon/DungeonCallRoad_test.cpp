@@ -1,4 +1,4 @@
-// Scenario: the dungeon call road: a new guest buys premium membership and befriends Thea, who asks the newcomer along to North Forest Depths 1; the newcomer agrees and stays behind, Thea's call from the dungeon moves the newcomer there, the party screen takes Thea in by itself and Percival from its candidates with no pet to choose, Thea is kept at the first stage's clear with a bond ribbon bought from the keep confirmation's shop, and the party of three clears the dungeon.
+// Scenario: the dungeon call road: a new guest buys premium membership and befriends Thea, who asks the newcomer along to North Forest Depths 1; the newcomer agrees and stays behind, Thea's call from the dungeon moves the newcomer there, the party screen takes Thea in by itself and Greta from its candidates with no pet to choose, Thea is kept at the first stage's clear with a bond ribbon bought from the keep confirmation's shop, and the party of three clears the dungeon.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -124,22 +124,22 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
     EXPECT_EQ(memberAtCall, AreaName::area_port1);
     EXPECT_EQ(arrivedIn, AreaName::dungeon_1_k) << "the call's OK moved the newcomer to the leader's dungeon";
 
-    // The party: the newcomer, Thea taken in by the screen, Percival from the candidates, no pet.
+    // The party: the newcomer, Thea taken in by the screen, Greta from the candidates, no pet.
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(PremiumData::IsPremium()) << "the pet slot was open";
     EXPECT_FALSE(petChosen) << "no pet of the newcomer's to choose";
-    std::shared_ptr<AnimalData> percival;
+    std::shared_ptr<AnimalData> greta;
     for (const uint32_t id : startMembers) {
-        if (std::shared_ptr<AnimalData> member = WorldData::FindAnimal(id); member && member->Name() == "Percival") {
-            percival = std::move(member);
+        if (std::shared_ptr<AnimalData> member = WorldData::FindAnimal(id); member && member->Name() == "Greta") {
+            greta = std::move(member);
         }
     }
     ASSERT_EQ(startMembers.size(), 3u) << "the newcomer and two companions set off";
     EXPECT_EQ(startMembers[0], player->AnimalId());
     EXPECT_EQ(startMembers[1], leader->AnimalId()) << "Thea in the first companion's place";
-    ASSERT_NE(percival, nullptr) << "Percival, invited from the candidates";
-    EXPECT_EQ(startMembers[2], percival->AnimalId());
+    ASSERT_NE(greta, nullptr) << "Greta, invited from the candidates";
+    EXPECT_EQ(startMembers[2], greta->AnimalId());
 
     // The party screen's Remove buttons as the panels step listed them: the companions' cells
     // remove, the player's own and every candidate's row refuse.

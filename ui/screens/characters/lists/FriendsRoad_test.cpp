@@ -12,6 +12,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
@@ -48,14 +49,19 @@ TEST(FriendsRoadTest, AFriendIsMarkedMetWithTheGuideAndLentGlassesComeBackFromTh
             guidesBefore = player->CountItem(ButterflyGuide);
         }
         if (!used && testing::Logged(log, "ItemUseConfirmPanel(Clone)/Buttons/UseButton: ok")) {
-            // The frame the Yes was taken in: the walk has begun and the panels are gone.
+            // The frame the Yes was taken in: the walk to the friend has begun (or, with the friend
+            // close by, has already ended in their talk) and the other panels are gone.
             used = true;
             guidesAfter = player->CountItem(ButterflyGuide);
             const std::shared_ptr<ActionData>& action = player->GetActionData();
             walkingTo = action ? action->TalkWho() : 0;
+            const TalkPanel* talk = root->FindPanel<TalkPanel>();
+            if (walkingTo == 0 && talk && !talk->IsClosed()) {
+                walkingTo = talk->LeftAnimalId();
+            }
             const std::vector<engine::GameObject*> stack = root->StackObjects();
             panelsLeft = std::any_of(stack.begin(), stack.end(), [](engine::GameObject* o) {
-                return o && !o->GetComponent<AreaMainPanel>();
+                return o && !o->GetComponent<AreaMainPanel>() && !o->GetComponent<TalkPanel>();
             });
         }
         if (!lent && friendId != 0 && testing::Logged(log, "wait-gone CostumeChangePanel: ok")) {
