@@ -155,10 +155,10 @@ TEST_F(ScriptPlayerWords, ThePanelsStepPrintsTheStepThatTakesEachButton)
     EXPECT_EQ(first, 0);
 }
 
-// The fountain park's fifth exit leads a new guest into Residence 1, whose alert refuses a move out of
-// the house the guest lives in: the act at the exit ends as that alert opens, with its line, rather
-// than wait for a world the alert holds.
-TEST(ScriptPlayerExit, AnActAtAnExitEndsWithTheAlertTheGameAnswersWith)
+// The fountain park's fifth exit leads a new guest into Residence 1, whose house list opens as the
+// hall's scene starts and holds the world: the act at the exit ends as that list opens, with its line,
+// rather than wait for a world the list holds.
+TEST(ScriptPlayerExit, AnActAtAnExitEndsWithThePanelTheGameAnswersWith)
 {
     SCOPED_TRACE(testing::SeedAsRoad("walk.txt"));
     testing::ServerGameFixture fixture;
@@ -168,9 +168,8 @@ TEST(ScriptPlayerExit, AnActAtAnExitEndsWithTheAlertTheGameAnswersWith)
     ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "warp area_fountainpark 60", "act at Exit5 60"}, 0, log),
               Status::Done)
         << testing::RoadEnd(log);
-    EXPECT_EQ(log.back(), "step 3: act at Exit5 60: ok, the alert \"Residence 1 1F: You cannot move out of the house you "
-                          "live in now.\" with the buttons Back opened");
-    EXPECT_NE(testing::UiHelper::TopAlert(), nullptr);
+    EXPECT_EQ(log.back(), "step 3: act at Exit5 60: ok, the panel HouseListPanel(Clone) (class HouseListPanel) opened");
+    EXPECT_EQ(testing::PlayLines(fixture, {"wait-panel HouseListPanel 1"}, 0, log), Status::Done) << testing::RoadEnd(log);
 }
 
 } // namespace

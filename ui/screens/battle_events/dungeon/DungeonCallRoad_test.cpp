@@ -145,7 +145,8 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
     // remove, the player's own and every candidate's row refuse.
     std::vector<std::string> removes;
     for (const std::string& line : log) {
-        if (line.starts_with("panels: tap DungeonPartyPanel(Clone)/MakePanel/") && line.find("/RemoveButton") != std::string::npos) {
+        if (line.starts_with("panels: tap UI Root(Clone)/DungeonPartyPanel(Clone)/MakePanel/") &&
+            line.find("/RemoveButton") != std::string::npos) {
             removes.push_back(line.substr(line.find("MakePanel/") + 10));
         }
     }
