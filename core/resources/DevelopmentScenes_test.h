@@ -50,8 +50,6 @@ inline std::optional<engine::JsonValue> ReadJson(const fs::path& file)
     return engine::Json::Parse(text);
 }
 
-inline bool EndsWith(const std::string& text, std::string_view end) { return text.ends_with(end); }
-
 inline fs::path DevelopmentBundles() { return fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles"; }
 
 inline std::string NameOf(AreaName area) { return EnumUtility::ToString(area); }
@@ -68,7 +66,7 @@ inline std::vector<fs::path> DevelopmentSceneFiles()
 {
     std::vector<fs::path> files;
     for (const fs::path& file : JsonFilesUnder(DevelopmentBundles())) {
-        if (EndsWith(file.filename().string(), ".scene.json")) {
+        if (file.filename().string().ends_with(".scene.json")) {
             files.push_back(file);
         }
     }

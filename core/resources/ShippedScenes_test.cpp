@@ -29,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using development_scenes::DevelopmentBundles;
-using development_scenes::EndsWith;
 using development_scenes::JsonFilesUnder;
 using development_scenes::NameOf;
 using development_scenes::ReadJson;
@@ -136,10 +135,10 @@ TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
         const std::string name = file.filename().string();
         const auto description = ReadJson(file);
         ASSERT_TRUE(description) << file;
-        if (EndsWith(name, ".sound.json")) {
+        if (name.ends_with(".sound.json")) {
             continue;
         }
-        if (EndsWith(name, ".scene.json")) {
+        if (name.ends_with(".scene.json")) {
             ExpectAccepted(*description, true, file.string());
             ++scenes;
         } else if (engine::Json::IsArray(*description, "layers")) {

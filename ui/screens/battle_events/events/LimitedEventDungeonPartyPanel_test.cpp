@@ -122,6 +122,22 @@ protected:
         LimitedEventDungeonPartyPanel* p = root ? root->FindPanel<LimitedEventDungeonPartyPanel>() : nullptr;
         return p && !p->IsClosed() ? p : nullptr;
     }
+    // The path of the candidates' row, or of the position cell, that shows the creature; empty when none does.
+    std::string CellPath(const AnimalData* ad) const
+    {
+        LimitedEventDungeonPartyMakePanel* make = Make();
+        for (int i = 0; make && i < make->CellCount(); ++i) {
+            if (DungeonPartyMakeListCell* row = make->Row(i); row && row->Data().get() == ad) {
+                return testing::UiHelper::PathOf(row->GetGameObject());
+            }
+        }
+        for (int32_t i = 1; make && i < DungeonPartyMakePanel::partyCount; ++i) {
+            if (DungeonPartyMakeListCell* cell = make->PartyCell(i); cell && cell->Data().get() == ad) {
+                return testing::UiHelper::PathOf(cell->GetGameObject());
+            }
+        }
+        return "";
+    }
     LimitedEventDungeonPartyMakePanel* Make() const
     {
         LimitedEventDungeonPartyPanel* p = Panel();
@@ -450,7 +466,7 @@ TEST_F(LimitedEventDungeonPartyTest, RemoveIsOfferedOnACompanionsPositionCellOnl
     Waiting("Cid");
     ASSERT_NE(Arrive(), nullptr);
     LimitedEventDungeonPartyMakePanel* make = Make();
-    ASSERT_TRUE(make->InvitationMember(ann));
+    ASSERT_TRUE(testing::UiHelper::Tap(CellPath(ann.get()) + "/InvitationButton"));
     ASSERT_EQ(make->PartyMembers()[1], ann);
     ASSERT_EQ(make->CellCount(), 2);
     EXPECT_EQ(testing::PartyRemoveButtons::Offered(*make), std::vector<std::string>{"Party/Cell1"});
@@ -479,22 +495,6 @@ protected:
         resources.reset();
     }
     static bool GuideShown() { return WorldData::TutorialInfo()->IsFinished(TutorialData::ID::FirstAddCSC); }
-    // The path of the candidates' row, or of the position cell, that shows the creature; empty when none does.
-    std::string CellPath(const AnimalData* ad) const
-    {
-        LimitedEventDungeonPartyMakePanel* make = Make();
-        for (int i = 0; make && i < make->CellCount(); ++i) {
-            if (DungeonPartyMakeListCell* row = make->Row(i); row && row->Data().get() == ad) {
-                return testing::UiHelper::PathOf(row->GetGameObject());
-            }
-        }
-        for (int32_t i = 1; make && i < DungeonPartyMakePanel::partyCount; ++i) {
-            if (DungeonPartyMakeListCell* cell = make->PartyCell(i); cell && cell->Data().get() == ad) {
-                return testing::UiHelper::PathOf(cell->GetGameObject());
-            }
-        }
-        return "";
-    }
     // The row's Profile, then, once the profile's model has come, its decision button; false when a
     // tap was refused.
     bool InviteThroughProfile(const AnimalData* ad)

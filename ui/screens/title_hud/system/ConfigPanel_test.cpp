@@ -204,7 +204,9 @@ TEST_F(ConfigPanelTest, TheAccountScreenOpenedFromTheSettingsOrTheSupportMenuClo
         const engine::Ref<engine::GameObject> menu(c.open());
         ASSERT_TRUE(menu);
         Frames(1);
-        ASSERT_TRUE(testing::UiHelper::TapObject(*menu->FindChild("AccountButton")));
+        engine::GameObject* accountButton = menu->FindChild("AccountButton");
+        ASSERT_NE(accountButton, nullptr);
+        ASSERT_TRUE(testing::UiHelper::TapObject(*accountButton));
         Frames(1);
         const engine::Ref<engine::GameObject> account(testing::UiHelper::TopPanel());
         ASSERT_TRUE(account && account->GetComponent<AccountSettingPanel>());
@@ -215,7 +217,9 @@ TEST_F(ConfigPanelTest, TheAccountScreenOpenedFromTheSettingsOrTheSupportMenuClo
         Frames(1);
         EXPECT_FALSE(account) << "the account screen is gone";
         EXPECT_EQ(testing::UiHelper::TopPanel(), menu.Get());
-        ASSERT_TRUE(testing::UiHelper::TapObject(*menu->FindChild("CloseButton")));
+        engine::GameObject* menuClose = menu->FindChild("CloseButton");
+        ASSERT_NE(menuClose, nullptr);
+        ASSERT_TRUE(testing::UiHelper::TapObject(*menuClose));
         Frames(1);
         EXPECT_FALSE(menu);
     }
