@@ -39,6 +39,7 @@ int openBounded(const std::string& path, uint64_t maxBytes, BoundedFile::Result&
         why = "'" + path + "' is not a regular file";
     } else if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         why = "'" + path + "' is larger than " + BoundedFile::SizeText(maxBytes);
+        result.tooLarge = true;
     } else {
         return fd;
     }
@@ -96,13 +97,18 @@ BoundedFile::Result BoundedFile::Read(const std::string& path, uint64_t maxBytes
 
 std::string BoundedFile::Refusal(const std::string& path, uint64_t maxBytes)
 {
+    return Look(path, maxBytes).why;
+}
+
+BoundedFile::Result BoundedFile::Look(const std::string& path, uint64_t maxBytes)
+{
     Result result;
     const int fd = openBounded(path, maxBytes, result);
-    if (fd < 0) {
-        return result.why;
+    if (fd >= 0) {
+        ::close(fd);
+        result.outcome = Outcome::Read;
     }
-    ::close(fd);
-    return {};
+    return result;
 }
 
 bool BoundedFile::Exists(const std::string& path)

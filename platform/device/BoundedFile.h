@@ -22,6 +22,8 @@ public:
         // Why it was not read, naming it: "'PATH': the file does not exist", "'PATH' is not a regular
         // file", "'PATH' is larger than 1 MB", "'PATH' cannot be read: REASON".
         std::string why;
+        // Refused for its size alone: a regular file that could be opened, larger than the bound.
+        bool tooLarge = false;
     };
     static Result Read(const std::string& path, uint64_t maxBytes);
     // The file's bytes; an empty string for a missing file; nullopt with the reason when it is refused.
@@ -29,6 +31,8 @@ public:
     // The refusal (or the missing file's why) that Read would give, from the opened file's kind and
     // size alone; empty when it would read the file.
     static std::string Refusal(const std::string& path, uint64_t maxBytes);
+    // The same as a result, whose outcome is Read when it would read the file; its bytes stay empty.
+    static Result Look(const std::string& path, uint64_t maxBytes);
     // Something of any kind has the path's name: a file, or a FIFO, a device or a folder.
     static bool Exists(const std::string& path);
     // A size as the refusals write it: "1 MB", "64 KB", else "N bytes".

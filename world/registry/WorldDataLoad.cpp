@@ -183,23 +183,20 @@ bool readableSlotFile(std::string_view name, const std::optional<FileSystem::Com
     if (!engine::BoundedFile::Exists(path)) {
         return true;
     }
-    if (const std::string why = engine::BoundedFile::Refusal(path, ~uint64_t{0}); !why.empty()) {
-        engine::Debug::LogError("world load: the save file " + std::string(name) + " is refused as damaged: " + why);
-        return false;
-    }
     // A file as large as the preferences' record of it says is read too: the record file may be the
     // older one (olderRecordFile tells that once the file is read).
     const uint64_t bound =
         record ? std::min(engine::BoundedFile::DataFileBytes,
                           std::max(static_cast<uint64_t>(record->size), preferencesRecordSize(name)))
                : engine::BoundedFile::DataFileBytes;
-    const std::string why = engine::BoundedFile::Refusal(path, bound);
-    if (why.empty()) {
+    const engine::BoundedFile::Result look = engine::BoundedFile::Look(path, bound);
+    if (look.outcome == engine::BoundedFile::Outcome::Read) {
         return true;
     }
     engine::Debug::LogError("world load: the save file " + std::string(name) +
-                            (record ? " is refused: it is not the file the last save wrote (" + why + ", the size the last save wrote)"
-                                    : " is refused as damaged: " + why));
+                            (record && look.tooLarge
+                                 ? " is refused: it is not the file the last save wrote (" + look.why + ", the size the last save wrote)"
+                                 : " is refused as damaged: " + look.why));
     return false;
 }
 
