@@ -297,6 +297,20 @@ bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
     return true;
 }
 
+// Writes the bytes whole; false, with the file named, when the write did not get through.
+template <typename Bytes>
+bool writeFile(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "initial-kingdom: " << path.string() << " could not be written\n";
+        return false;
+    }
+    return true;
+}
+
 // The slot's record files compressed, the version text plain, as the file store copies them; with
 // again, the files writtenAgain does not name are copied from the kingdom read back as they are.
 bool writeSet(const fs::path& slot, const fs::path& dir, bool again)
@@ -310,8 +324,9 @@ bool writeSet(const fs::path& slot, const fs::path& dir, bool again)
                 std::cerr << "initial-kingdom: the kingdom read back has no " << name << "\n";
                 return false;
             }
-            std::ofstream(dir / ("sv1_" + file), std::ios::binary)
-                .write(reinterpret_cast<const char*>(kept->data()), static_cast<std::streamsize>(kept->size()));
+            if (!writeFile(dir / ("sv1_" + file), *kept)) {
+                return false;
+            }
             continue;
         }
         std::vector<uint8_t> bytes;
@@ -320,8 +335,9 @@ bool writeSet(const fs::path& slot, const fs::path& dir, bool again)
             return false;
         }
         if (name == "ws_version") {
-            std::ofstream(dir / "sv1_ws_version_org", std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!writeFile(dir / "sv1_ws_version_org", bytes)) {
+                return false;
+            }
             continue;
         }
         if (!FileSystem::CompressZip::Compress((dir / ("sv1_" + name)).string(), bytes)) {
