@@ -264,8 +264,6 @@ void RunReport::battle(AbstractRoot* root)
     const bool now = WorldData::IsBattle5765();
     const AbstractController* controller = AbstractController::GetInstance();
     const std::shared_ptr<BattleData> current = controller ? controller->CurrentBattleData() : nullptr;
-    const BattlePanel* screen = root ? root->FindPanel<BattlePanel>() : nullptr;
-    const bool screenOpen = screen && !screen->IsClosed();
     // A battle told as ended when its screen closed may hold the world's battle state a while longer
     // (a dungeon's walk on): it is not begun again.
     if (!now) {
@@ -300,7 +298,10 @@ void RunReport::battle(AbstractRoot* root)
         }
         battleResult = result;
     }
-    battleScreenSeen = battleScreenSeen || (inBattle && screenOpen);
+    // The battle's screen is looked for only while a battle is followed, not in every frame outside one.
+    const BattlePanel* screen = inBattle && root ? root->FindPanel<BattlePanel>() : nullptr;
+    const bool screenOpen = screen && !screen->IsClosed();
+    battleScreenSeen = battleScreenSeen || screenOpen;
     // It ends as its screen closes, or as the world's battle is over where no screen was seen.
     if (inBattle && (!now || (battleScreenSeen && !screenOpen))) {
         inBattle = false;
