@@ -264,8 +264,6 @@ void RunReport::battle(AbstractRoot* root)
     const bool now = WorldData::IsBattle5765();
     const AbstractController* controller = AbstractController::GetInstance();
     const std::shared_ptr<BattleData> current = controller ? controller->CurrentBattleData() : nullptr;
-    const BattlePanel* screen = root ? root->FindPanel<BattlePanel>() : nullptr;
-    const bool screenOpen = screen && !screen->IsClosed();
     // A battle told as ended when its screen closed may hold the world's battle state a while longer
     // (a dungeon's walk on): it is not begun again.
     if (!now) {
@@ -300,7 +298,10 @@ void RunReport::battle(AbstractRoot* root)
         }
         battleResult = result;
     }
-    battleScreenSeen = battleScreenSeen || (inBattle && screenOpen);
+    // The battle's screen is looked for only while a battle is followed, not in every frame outside one.
+    const BattlePanel* screen = inBattle && root ? root->FindPanel<BattlePanel>() : nullptr;
+    const bool screenOpen = screen && !screen->IsClosed();
+    battleScreenSeen = battleScreenSeen || screenOpen;
     // It ends as its screen closes, or as the world's battle is over where no screen was seen.
     if (inBattle && (!now || (battleScreenSeen && !screenOpen))) {
         inBattle = false;
@@ -350,19 +351,23 @@ void RunReport::belongings()
         owner = nullptr;
         return;
     }
-    std::map<uint32_t, int32_t> bag;
-    if (player->BagItems()) {
-        for (const auto& [id, count] : *player->BagItems()) {
-            if (count != 0) {
-                bag[id] = count;
+    // The bag's items held, by id; built only where the bag is kept or has changed.
+    const auto held = [player] {
+        std::map<uint32_t, int32_t> bag;
+        if (player->BagItems()) {
+            for (const auto& [id, count] : *player->BagItems()) {
+                if (count != 0) {
+                    bag[id] = count;
+                }
             }
         }
-    }
+        return bag;
+    };
     // Another player, or the same one loaded again: what it holds now is where its changes start.
     if (player != owner || player->AnimalId() != ownerId) {
         owner = player;
         ownerId = player->AnimalId();
-        bagSeen = std::move(bag);
+        bagSeen = held();
         moneySeen = player->Money();
         return;
     }
@@ -372,9 +377,22 @@ void RunReport::belongings()
              " gold, money " + std::to_string(money));
         moneySeen = money;
     }
-    if (bag == bagSeen) {
+    // Most calls find the bag as it was: that is checked in place, without a copy of it.
+    size_t heldKinds = 0;
+    bool same = true;
+    if (player->BagItems()) {
+        for (const auto& [id, count] : *player->BagItems()) {
+            if (count != 0) {
+                ++heldKinds;
+                const auto was = bagSeen.find(id);
+                same = same && was != bagSeen.end() && was->second == count;
+            }
+        }
+    }
+    if (same && heldKinds == bagSeen.size()) {
         return;
     }
+    std::map<uint32_t, int32_t> bag = held();
     std::map<uint32_t, int32_t> ids = bagSeen;
     ids.insert(bag.begin(), bag.end());
     for (const auto& [id, unused] : ids) {

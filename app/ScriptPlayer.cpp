@@ -1391,8 +1391,11 @@ bool ScriptPlayer::hasPanel(const std::string& name)
         return false;
     }
     // The panel's class, or its object's name as the panels step prints it, with or without "(Clone)".
+    // Compared in place: the waits ask this in every frame, for every stacked panel.
     const auto named = [&name](const engine::GameObject& object) {
-        return object.Name() == name || object.Name() == name + "(Clone)";
+        const std::string_view objectName = object.Name();
+        return objectName.starts_with(name) &&
+               (objectName.size() == name.size() || objectName.substr(name.size()) == "(Clone)");
     };
     for (engine::GameObject* object : root->StackObjects()) {
         auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(name)) : nullptr;
