@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/FileSystem.h"
+#include "core/system/AppSettings.h"
 #include "core/storage/SaveManager.h"
 #include "devserver/DevServerState.h"
 #include "platform/device/DeviceClockFile.h"
@@ -24,6 +25,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::data_folder_files_test {
 namespace {
@@ -159,14 +161,24 @@ TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtO
 // held.
 TEST_F(DataFolderFilesTest, AFifoAtANameTheGameWritesIsRefusedAtOnceNamingItAndTheSlotKeepsItsFiles)
 {
+    // The account file is enciphered with the settings' key.
+    const struct SettingsLoaded {
+        ~SettingsLoaded() { AppSettings::Reset(); }
+    } settingsLoaded;
+    ASSERT_TRUE(AppSettings::Load(AppSettings::DefaultPath()));
+    // A save writes the records that changed: the progress record, at least.
+    const auto changedSave = [] {
+        WorldData::SaveData()->SetIsChanged(true);
+        return WorldData::Save();
+    };
     const std::string devserverFolder = (temp / "devserver").string();
     const struct {
         const char* file; // in the data folder
         // Writes as the game does; false when it failed, with what the writer says besides the log.
         std::function<bool(std::string& said)> write;
     } names[] = {
-        {"Contents/tmp_ws_info_org", [](std::string&) { return WorldData::Save(); }},
-        {"prefs.json.tmp", [](std::string&) { return WorldData::Save(); }},
+        {"Contents/tmp_ws_info_org", [&changedSave](std::string&) { return changedSave(); }},
+        {"prefs.json.tmp", [&changedSave](std::string&) { return changedSave(); }},
         {"Contents/.w_ws_account",
          [](std::string&) { return WorldData::SaveAccount("anna", "pw", 0, std::nullopt, false, std::nullopt); }},
         {"devserver/.w_accounts.json",

@@ -129,7 +129,7 @@ TEST(AssetRoutesTest, PackingReplacesALinkOrAFifoAtAPackedNameWithoutWritingThro
     ASSERT_TRUE(PackDevBundles(root, &error)) << error;
     std::ifstream in(root / "outside.txt");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "not the manifest");
-    for (const fs::path packed : {root / "bundles/Android/Android", root / "bundles/iOS/iOS",
+    for (const fs::path& packed : {root / "bundles/Android/Android", root / "bundles/iOS/iOS",
                                   root / "bundles/Android" / (first + ".android.bundle")}) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(packed))) << packed;
         std::ifstream file(packed, std::ios::binary);
