@@ -125,14 +125,15 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
     if (path.empty()) {
         return std::nullopt;
     }
-    const engine::BoundedFile::Result read = engine::BoundedFile::Read(path, engine::BoundedFile::DataFileBytes);
+    std::vector<uint8_t> bytes;
+    const engine::BoundedFile::Result read = engine::BoundedFile::ReadInto(path, engine::BoundedFile::DataFileBytes, bytes);
     if (read.outcome == engine::BoundedFile::Outcome::Refused) {
         engine::Debug::LogError("file store: " + read.why + "; it is refused as damaged");
     }
     if (read.outcome != engine::BoundedFile::Outcome::Read) {
         return std::nullopt;
     }
-    return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
+    return bytes;
 }
 
 } // namespace
@@ -306,6 +307,36 @@ bool FileSystem::WriteFile(std::string_view name, std::span<const uint8_t> bytes
 std::optional<std::vector<uint8_t>> FileSystem::ReadFile(std::string_view name)
 {
     return ReadWhole(FullPath(name));
+}
+
+SlotFile FileSystem::ReadSlotFile(std::string_view name, uint64_t bound, bool plainFirst)
+{
+    SlotFile file;
+    const std::string stored = MakeDocumentSavePath(name, false, false);
+    if (stored.empty()) {
+        return file;
+    }
+    for (const bool plain : {true, false}) {
+        if (plain && !plainFirst) {
+            continue;
+        }
+        file.plain = plain;
+        file.path = plain ? stored + std::string(orgFileKey) : stored;
+        const engine::BoundedFile::Result read = engine::BoundedFile::ReadInto(file.path, bound, file.bytes);
+        if (read.outcome == engine::BoundedFile::Outcome::Missing) {
+            continue;
+        }
+        if (read.outcome == engine::BoundedFile::Outcome::Read) {
+            file.outcome = SlotFile::Outcome::Read;
+            file.check = engine::Zlib::Crc32(file.bytes);
+        } else {
+            file.outcome = SlotFile::Outcome::Refused;
+            file.why = read.why;
+            file.tooLarge = read.tooLarge;
+        }
+        return file;
+    }
+    return file;
 }
 
 void FileSystem::DeleteFile(std::string_view name)

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <tsl/ordered_map.h>
 
+#include "core/storage/SlotFile.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/engine/Component.h"
@@ -68,6 +69,12 @@ public:
     bool WriteFile(std::string_view name, std::span<const uint8_t> bytes);
     // The whole content; nullopt when missing or unreadable.
     std::optional<std::vector<uint8_t>> ReadFile(std::string_view name);
+    // The slot's file of this name (slot prefix added) as a load reads it, each form opened at most
+    // once and without blocking: the plain "_org" form when anything has that name (plainFirst), else
+    // the compressed form, read whole into its bytes when it is a regular file of at most `bound`
+    // bytes; refused, naming it, when it is not (a FIFO, a device, a folder, a larger file, which is
+    // not read). Nothing is logged: the reader tells a refusal as it sees fit.
+    SlotFile ReadSlotFile(std::string_view name, uint64_t bound, bool plainFirst = true);
     void DeleteFile(std::string_view name);
     // Renames a file, replacing one of the new name; false when it cannot.
     bool RenameFile(std::string_view from, std::string_view to);
@@ -175,10 +182,61 @@ public:
     static SlotRecords ReadSlotRecords();
     // The record of the slot's file of this name (any of its forms), as ReadSlotRecords gives it.
     static std::optional<CommitRecord> CommittedRecord(std::string_view fileName);
+
+    // The records a world load holds the slot's files to, read once as it begins: the slot's record
+    // file (when it reads whole) and the preferences' records of the same files. While they agree they
+    // guard as one. Where they disagree, the one that every file read matches (size and check value)
+    // guards the load and the other gives way, named in a warning: a file that one records and the
+    // other does not counts against the one that does not, and no file passes by one record while
+    // another passes by the other. A file that neither lets pass refuses the slot. None for a staged
+    // server copy, which its batch check value guards.
+    class SlotGuard {
+    public:
+        // The current slot's records; a record file that is refused or does not read whole is logged,
+        // and the preferences' records guard alone.
+        static SlotGuard Read();
+        // Where the records come from as the load begins: the record file when it reads whole, else
+        // the preferences, else none (a slot of an older build, or both records lost).
+        RecordSource Source() const { return source; }
+        // The record of the file of this key ("ws_info") from the records that guard it (one of an
+        // earlier build, without check value, included); none when they hold none.
+        std::optional<CommitRecord> Record(std::string_view key) const;
+        // The most bytes the file may hold: the largest size that a guarding record with a check value
+        // holds, within the data folder's bound; the data folder's bound without one.
+        uint64_t Bound(std::string_view key) const;
+        struct Verdict {
+            // A guarding record with a check value holds the file as it was read.
+            bool vouched = false;
+            // No record that still guards lets it pass: the slot is refused, for this record (the
+            // record file's where both records fail it).
+            bool refused = false;
+            std::optional<CommitRecord> record;
+        };
+        // Holds the file read (or missing) to the records: a record that fails it gives way, with a
+        // warning, while the other still guards; the verdict tells what is left.
+        Verdict Judge(std::string_view key, const SlotFile& file);
+
+    private:
+        struct Side {
+            bool guards = false;
+            std::map<std::string, CommitRecord> files;
+            // The record of the key with a check value, while the side guards.
+            const CommitRecord* Checked(std::string_view key) const;
+        };
+        // The warning of a side that gives way at the file of this key while the other guards on.
+        void tellGivenWay(bool recordFileGaveWay, std::string_view key, bool present) const;
+
+        RecordSource source = RecordSource::None;
+        std::string prefix;
+        Side recordFile;
+        Side preferences;
+    };
     // Whether the stored bytes of the slot's file of this name, of this size and check value, are what
     // its record was written for: by size and check value when the record has one, else by the file's
     // last-write time and size. None without a record or without the file.
     static std::optional<bool> IsCommittedContent(std::string_view fileName, int64_t size, uint32_t check);
+    // The same for the record given and the file at path, which is there.
+    static bool IsRecordedContent(const CommitRecord& record, const std::string& path, int64_t size, uint32_t check);
     // The record of the file at path, check value included; none when it cannot be read.
     static std::optional<CommitRecord> RecordOfFile(const std::string& path);
     // The text of a record as the safe-save records hold it.
@@ -213,6 +271,8 @@ public:
     // The slot's plain version text when it is a known save version; else an older generation's
     // serialized version object (a text); null when nothing is found.
     std::shared_ptr<SaveVersion> ReadVersionText(std::string_view name);
+    // The same from the slot's version file as ReadSlotFile read it (the plain text read once).
+    std::shared_ptr<SaveVersion> ReadVersionText(std::string_view name, const SlotFile& file);
     // True when there is no file store or no file matches slot prefix + "ws*".
     static bool IsFirstPlay();
     // Deletes the world save, the mailbox files and the quick save of the slot and resets the
@@ -354,6 +414,11 @@ private:
     // The records of the slot of that prefix, from its record file or else the preferences; tell:
     // a record file that does not read whole is logged.
     SlotRecords readSlotRecords(const std::string& prefix, bool tell);
+    // The records of the slot's record file; none when it is missing, refused or does not read whole
+    // (tell: logged then, but for a missing one).
+    std::optional<std::map<std::string, CommitRecord>> readRecordFile(const std::string& prefix, bool tell);
+    // The preferences' records of the slot's files.
+    static std::map<std::string, CommitRecord> preferenceRecords();
     // The text of the slot's next record file when a commit of the records made (by key) changes
     // it: the slot's records with the made ones in place, without the files that the slot no longer
     // holds and, with dropQuickSave, without the quick save's. None when the file stays as it is.

@@ -110,9 +110,19 @@ bool FileSystem::writeBufGip(std::string_view name, std::span<const uint8_t> byt
 
 std::shared_ptr<SaveVersion> FileSystem::ReadVersionText(std::string_view name)
 {
-    const std::string plainName = getSaveFolder() + std::string(name) + std::string(orgFileKey);
-    if (auto bytes = ReadFile(plainName)) {
-        std::string_view raw(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    SlotFile file;
+    if (std::optional<std::vector<uint8_t>> bytes = ReadFile(getSaveFolder() + std::string(name) + std::string(orgFileKey))) {
+        file.outcome = SlotFile::Outcome::Read;
+        file.plain = true;
+        file.bytes = std::move(*bytes);
+    }
+    return ReadVersionText(name, file);
+}
+
+std::shared_ptr<SaveVersion> FileSystem::ReadVersionText(std::string_view name, const SlotFile& file)
+{
+    if (file.outcome == SlotFile::Outcome::Read && file.plain) {
+        std::string_view raw(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
         std::string text = Utf16::ToUtf8(Utf16::ToUtf16(raw));
         if (!text.empty()) {
             auto version = std::make_shared<SaveVersion>(text);

@@ -1,4 +1,5 @@
 // The file store's records of a commit: the safe-save records with the check values of the committed files, the slot's record file beside its files, and the lookups a load makes in them.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -236,10 +237,15 @@ std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, in
     if (!store || !record || !store->IsFileExists(fileName)) {
         return std::nullopt;
     }
-    if (record->check) {
-        return size == record->size && check == *record->check;
+    return IsRecordedContent(*record, store->FullPath(fileName), size, check);
+}
+
+bool FileSystem::IsRecordedContent(const CommitRecord& record, const std::string& path, int64_t size, uint32_t check)
+{
+    if (record.check) {
+        return size == record.size && check == *record.check;
     }
-    return StampMatches(*record, store->FullPath(fileName));
+    return StampMatches(record, path);
 }
 
 std::string FileSystem::HexCheck(uint32_t check)
@@ -267,6 +273,16 @@ FileSystem::SlotRecords FileSystem::ReadSlotRecords()
 
 FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, bool tell)
 {
+    if (std::optional<std::map<std::string, CommitRecord>> files = readRecordFile(prefix, tell)) {
+        return SlotRecords{RecordSource::SlotFile, std::move(*files)};
+    }
+    SlotRecords records{RecordSource::None, preferenceRecords()};
+    records.source = records.files.empty() ? RecordSource::None : RecordSource::Preferences;
+    return records;
+}
+
+std::optional<std::map<std::string, FileSystem::CommitRecord>> FileSystem::readRecordFile(const std::string& prefix, bool tell)
+{
     const std::string name = prefix + std::string(slotRecordName);
     // A record file far larger than any slot's records, or no regular file, is damaged: it is not read.
     const engine::BoundedFile::Result read = engine::BoundedFile::Read(FullPath(name), MaxSlotRecordBytes);
@@ -274,41 +290,160 @@ FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, b
         engine::Debug::LogWarning("file store: the slot's record file " + name + " is refused as damaged (" + read.why +
                                   "); the records in the preferences are used");
     }
-    if (read.outcome == engine::BoundedFile::Outcome::Read) {
-        const std::string_view text = read.bytes;
-        // A load asks for the records once for every file it reads: the last record text read whole
-        // and its records serve again while the file holds the same bytes.
-        thread_local std::pair<std::string, std::map<std::string, CommitRecord>> lastParsed;
-        if (!lastParsed.first.empty() && text == lastParsed.first) {
-            return SlotRecords{RecordSource::SlotFile, lastParsed.second};
-        }
-        if (std::optional<std::map<std::string, CommitRecord>> files = ParseSlotRecord(text)) {
-            lastParsed = {std::string(text), *files};
-            return SlotRecords{RecordSource::SlotFile, std::move(*files)};
-        }
-        if (tell) {
-            engine::Debug::LogWarning("file store: the slot's record file " + name +
-                                      " does not read whole; the records in the preferences are used");
-        }
+    if (read.outcome != engine::BoundedFile::Outcome::Read) {
+        return std::nullopt;
     }
-    SlotRecords records;
+    const std::string_view text = read.bytes;
+    // A save asks for the records more than once: the last record text read whole and its records
+    // serve again while the file holds the same bytes.
+    thread_local std::pair<std::string, std::map<std::string, CommitRecord>> lastParsed;
+    if (!lastParsed.first.empty() && text == lastParsed.first) {
+        return lastParsed.second;
+    }
+    if (std::optional<std::map<std::string, CommitRecord>> files = ParseSlotRecord(text)) {
+        lastParsed = {std::string(text), *files};
+        return files;
+    }
+    if (tell) {
+        engine::Debug::LogWarning("file store: the slot's record file " + name +
+                                  " does not read whole; the records in the preferences are used");
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, FileSystem::CommitRecord> FileSystem::preferenceRecords()
+{
+    std::map<std::string, CommitRecord> files;
     for (const std::string& key : SlotRecordKeys()) {
         if (const std::optional<CommitRecord> record = ParseCommitRecord(engine::PlayerPrefs::GetString(key))) {
-            records.files.emplace(key, *record);
+            files.emplace(key, *record);
         }
     }
-    records.source = records.files.empty() ? RecordSource::None : RecordSource::Preferences;
-    return records;
+    return files;
+}
+
+// ---- The records a load holds the slot to ----
+
+const FileSystem::CommitRecord* FileSystem::SlotGuard::Side::Checked(std::string_view key) const
+{
+    if (!guards) {
+        return nullptr;
+    }
+    const auto found = files.find(std::string(key));
+    return found != files.end() && found->second.check ? &found->second : nullptr;
+}
+
+FileSystem::SlotGuard FileSystem::SlotGuard::Read()
+{
+    SlotGuard guard;
+    FileSystem* store = Current();
+    if (!store || IsReadStaged()) {
+        return guard;
+    }
+    guard.prefix = getSaveFolder();
+    if (std::optional<std::map<std::string, CommitRecord>> files = store->readRecordFile(guard.prefix, true)) {
+        guard.recordFile = Side{true, std::move(*files)};
+        guard.source = RecordSource::SlotFile;
+    }
+    guard.preferences.files = preferenceRecords();
+    if (guard.source == RecordSource::None) {
+        // Alone, the preferences guard as they are, records of an earlier build included.
+        guard.preferences.guards = !guard.preferences.files.empty();
+        guard.source = guard.preferences.guards ? RecordSource::Preferences : RecordSource::None;
+    } else {
+        // Beside the record file only records with check values can tell which of the two the slot's
+        // files match; preferences that hold none (lost, or of an earlier build) leave it to the file.
+        guard.preferences.guards = std::any_of(guard.preferences.files.begin(), guard.preferences.files.end(),
+                                               [](const auto& entry) { return entry.second.check.has_value(); });
+    }
+    return guard;
+}
+
+std::optional<FileSystem::CommitRecord> FileSystem::SlotGuard::Record(std::string_view key) const
+{
+    for (const Side* side : {&recordFile, &preferences}) {
+        if (const auto found = side->files.find(std::string(key)); side->guards && found != side->files.end()) {
+            return found->second;
+        }
+    }
+    return std::nullopt;
+}
+
+uint64_t FileSystem::SlotGuard::Bound(std::string_view key) const
+{
+    std::optional<uint64_t> bound;
+    for (const Side* side : {&recordFile, &preferences}) {
+        if (const CommitRecord* record = side->Checked(key)) {
+            bound = std::max(bound.value_or(0), static_cast<uint64_t>(std::max<int64_t>(record->size, 0)));
+        }
+    }
+    return bound ? std::min(*bound, engine::BoundedFile::DataFileBytes) : engine::BoundedFile::DataFileBytes;
+}
+
+FileSystem::SlotGuard::Verdict FileSystem::SlotGuard::Judge(std::string_view key, const SlotFile& file)
+{
+    const bool present = file.outcome == SlotFile::Outcome::Read;
+    const CommitRecord* inFile = recordFile.Checked(key);
+    const CommitRecord* inPreferences = preferences.Checked(key);
+    const auto holds = [&](const CommitRecord& record) {
+        return present && static_cast<int64_t>(file.bytes.size()) == record.size && file.check == *record.check;
+    };
+    // A side fails the file when its record does not hold it (or the file is missing), or when it has
+    // no record of a file that is there and that the other side records.
+    const auto fails = [&](const Side& side, const CommitRecord* mine, const CommitRecord* other) {
+        return side.guards && (mine ? !holds(*mine) : present && other != nullptr);
+    };
+    const bool fileFails = fails(recordFile, inFile, inPreferences);
+    const bool preferencesFail = fails(preferences, inPreferences, inFile);
+    recordFile.guards = recordFile.guards && !fileFails;
+    preferences.guards = preferences.guards && !preferencesFail;
+    Verdict verdict;
+    if ((fileFails || preferencesFail) && !recordFile.guards && !preferences.guards) {
+        verdict.refused = true;
+        // A side that fails for want of a record leaves the other side's record to name.
+        const CommitRecord* named = fileFails && inFile ? inFile : inPreferences ? inPreferences : inFile;
+        if (named) {
+            verdict.record = *named;
+        }
+        return verdict;
+    }
+    if (fileFails || preferencesFail) {
+        tellGivenWay(fileFails, key, present);
+    }
+    verdict.vouched = (recordFile.guards && inFile && holds(*inFile)) || (preferences.guards && inPreferences && holds(*inPreferences));
+    return verdict;
+}
+
+void FileSystem::SlotGuard::tellGivenWay(bool recordFileGaveWay, std::string_view key, bool present) const
+{
+    const std::string recordFileName = prefix + std::string(slotRecordName);
+    const std::string file(key);
+    const std::string pronoun = recordFileGaveWay ? "it" : "they";
+    const std::string why = !present ? pronoun + " record" + (recordFileGaveWay ? "s" : "") + " the save file " + file + ", which is missing"
+                            : (recordFileGaveWay ? recordFile : preferences).files.contains(file)
+                                ? "the save file " + file + " is not as " + pronoun + " record" + (recordFileGaveWay ? "s" : "") + " it"
+                                : pronoun + " hold" + (recordFileGaveWay ? "s" : "") + " no record of the save file " + file;
+    if (recordFileGaveWay) {
+        engine::Debug::LogWarning("file store: the slot's record file " + recordFileName +
+                                  " is older than the slot's last save or damaged (" + why +
+                                  "); the records in the preferences, which every file read so far matches, guard the load");
+    } else {
+        engine::Debug::LogWarning("file store: the records of the slot " + prefix +
+                                  " in the preferences are older than its last save or damaged (" + why + "); the slot's record file " +
+                                  recordFileName + ", which every file read so far matches, guards the load");
+    }
 }
 
 std::optional<FileSystem::CommitRecord> FileSystem::CommittedRecord(std::string_view fileName)
 {
     FileSystem* store = Current();
-    if (!store || IsReadStaged()) {
+    const std::string key = SafeSaveKey(fileName);
+    // Only the slot's world files and its quick save have records of the slot.
+    if (!store || IsReadStaged() || !IsSlotRecordKey(key)) {
         return std::nullopt;
     }
     const SlotRecords records = store->readSlotRecords(getSaveFolder(), false);
-    const auto found = records.files.find(SafeSaveKey(fileName));
+    const auto found = records.files.find(key);
     return found == records.files.end() ? std::nullopt : std::optional<CommitRecord>(found->second);
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -148,6 +151,55 @@ TEST_F(FileSystemTest, WholeFilesWriteReadAndDelete)
     EXPECT_EQ(files->ReadFile("large"), large);
     fs::create_directory(Root() / "folder");
     EXPECT_FALSE(files->ReadFile("folder").has_value());
+}
+
+// A slot file as a load reads it: the plain form when anything has that name (a FIFO or a folder in
+// its place is refused, not passed over for the compressed twin), else the compressed form, each
+// within the bound and without waiting on a FIFO; the stored bytes and their check value come back.
+TEST_F(FileSystemTest, ASlotFileIsReadInOneFormWithinItsBound)
+{
+    using Outcome = SlotFile::Outcome;
+    const struct Case {
+        const char* what;
+        std::function<void()> lay;
+        uint64_t bound;
+        bool plainFirst;
+        Outcome outcome;
+        const char* read; // the file named, and read when the outcome is Read
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"both forms", [this] { WriteRaw("sv1_ws_info_org", "plain"); WriteRaw("sv1_ws_info", "zipped"); }, 64, true, Outcome::Read,
+         "sv1_ws_info_org", "plain", ""},
+        {"both forms, the stored one asked for", [this] { WriteRaw("sv1_ws_info_org", "plain"); WriteRaw("sv1_ws_info", "zipped"); },
+         64, false, Outcome::Read, "sv1_ws_info", "zipped", ""},
+        {"only the compressed form", [this] { WriteRaw("sv1_ws_info", "zipped"); }, 64, true, Outcome::Read, "sv1_ws_info",
+         "zipped", ""},
+        {"an empty plain file", [this] { WriteRaw("sv1_ws_info_org", ""); WriteRaw("sv1_ws_info", "zipped"); }, 64, true,
+         Outcome::Read, "sv1_ws_info_org", "", ""},
+        {"a FIFO in place of the plain file", [this] { ASSERT_EQ(::mkfifo((Root() / "sv1_ws_info_org").c_str(), 0644), 0); WriteRaw("sv1_ws_info", "zipped"); },
+         64, true, Outcome::Refused, "sv1_ws_info_org", "", "is not a regular file"},
+        {"a folder in place of the compressed file", [this] { fs::create_directory(Root() / "sv1_ws_info"); }, 64, true,
+         Outcome::Refused, "sv1_ws_info", "", "is not a regular file"},
+        {"larger than the bound", [this] { WriteRaw("sv1_ws_info_org", "plain"); }, 4, true, Outcome::Refused, "sv1_ws_info_org",
+         "", "is larger than 4 bytes"},
+        {"neither form", [] {}, 64, true, Outcome::Missing, "sv1_ws_info", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root());
+        fs::create_directories(Root());
+        c.lay();
+        const engine::Debug::Capture log;
+        const SlotFile file = files->ReadSlotFile("ws_info", c.bound, c.plainFirst);
+        EXPECT_EQ(file.outcome, c.outcome);
+        EXPECT_EQ(file.path, (Root() / c.read).string());
+        EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), c.bytes);
+        EXPECT_EQ(file.check, c.outcome == Outcome::Read ? engine::Zlib::Crc32(Bytes(c.bytes)) : 0u);
+        EXPECT_NE(file.why.find(c.why), std::string::npos) << file.why;
+        EXPECT_EQ(file.tooLarge, std::string(c.why).starts_with("is larger"));
+        EXPECT_TRUE(log.Entries().empty()) << "the reader tells a refusal";
+    }
 }
 
 // A link in the save root counts as what it points to: a link to a file is listed, one to a

@@ -11,6 +11,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/storage/SlotFile.h"
 #include "people/being/ManID.h"
 
 namespace kingdom {
@@ -71,6 +72,11 @@ public:
     // describes another file (an older form than the one the last save wrote; the reader tells what
     // that cost). None when nothing was read.
     enum class ReadForm { None, Plain, Compressed, OlderCompressed };
+    // Opens for reading a slot file that the file store has read (FileSystem::ReadSlotFile), taking
+    // its bytes as they are: a plain form as read, a compressed one unpacked whole with unzip; form
+    // says which form it is (plain, compressed, or the older compressed twin of a lost plain file).
+    // False (error flag set) when it was not read, or does not unpack or unpacks to nothing.
+    static bool LoadOpen(SlotFile&& file, bool unzip, ReadForm form);
     static ReadForm LastReadForm() { return readForm; }
     // The size and check value (zlib crc32) of the stored bytes that the last LoadOpen read (before
     // they were inflated); none when nothing was read.

@@ -3,7 +3,8 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
-#include "platform/codec/Zlib.h"
+#include "platform/device/BoundedFile.h"
+#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
@@ -55,51 +56,50 @@ bool SaveManager::CloseSave()
 
 bool SaveManager::LoadOpen(std::string_view name, bool unzip)
 {
-    isError = false;
-    CloseAll();
-    fixName.clear();
     FileSystem* store = Store();
     if (!store) {
-        isError = true;
-        return false;
+        return LoadOpen(SlotFile{}, unzip, ReadForm::None);
     }
-    const std::string prefix = FileSystem::getSaveFolder();
-    const std::string plainName = prefix + std::string(name) + std::string(FileSystem::orgFileKey);
-    const std::string storedName = prefix + std::string(name);
-
-    std::optional<std::vector<uint8_t>> bytes;
-    readForm = ReadForm::None;
-    lastReadStamp.reset();
-    ReadForm form = ReadForm::None;
-    if (unzip && store->IsFileExists(plainName)) {
-        // A local save leaves the plain twin, which is the newest form.
-        fixName = store->MakeDocumentSavePath(name, true, false);
-        bytes = store->ReadFile(plainName);
-        form = ReadForm::Plain;
-        if (bytes) {
-            lastReadStamp = ReadStamp{bytes->size(), engine::Zlib::Crc32(*bytes)};
-        }
-    } else if (std::optional<std::vector<uint8_t>> stored = store->ReadFile(storedName)) {
-        lastReadStamp = ReadStamp{stored->size(), engine::Zlib::Crc32(*stored)};
+    SlotFile file = store->ReadSlotFile(name, engine::BoundedFile::DataFileBytes, unzip);
+    if (file.outcome == SlotFile::Outcome::Refused) {
+        engine::Debug::LogError("file store: " + file.why + "; it is refused as damaged");
+    }
+    ReadForm form = file.plain ? ReadForm::Plain : ReadForm::Compressed;
+    if (file.outcome == SlotFile::Outcome::Read && !file.plain && unzip) {
         // After a server save the compressed file is the newest form and its record says so; a
         // compressed file that its record does not describe is older than the plain file that was
         // lost. A staged server copy has no records of its own: its files are the newest form.
-        const bool older = unzip && FileSystem::IsCommittedContent(storedName, static_cast<int64_t>(lastReadStamp->size),
-                                                                   lastReadStamp->check) == false;
-        form = older ? ReadForm::OlderCompressed : ReadForm::Compressed;
-        fixName = store->MakeDocumentSavePath(name, false, false);
-        if (unzip) {
-            bytes = FileSystem::CompressZip::Decompress(*stored);
-        } else {
-            bytes = std::move(stored);
+        const std::optional<FileSystem::CommitRecord> record = FileSystem::CommittedRecord(FileSystem::getSaveFolder() + std::string(name));
+        if (record && !FileSystem::IsRecordedContent(*record, file.path, static_cast<int64_t>(file.bytes.size()), file.check)) {
+            form = ReadForm::OlderCompressed;
         }
     }
-    if (!bytes) {
-        fixName.clear();
+    return LoadOpen(std::move(file), unzip, form);
+}
+
+bool SaveManager::LoadOpen(SlotFile&& file, bool unzip, ReadForm form)
+{
+    isError = false;
+    CloseAll();
+    fixName.clear();
+    readForm = ReadForm::None;
+    lastReadStamp.reset();
+    if (file.outcome != SlotFile::Outcome::Read) {
         isError = true;
         return false;
     }
-    loadStream = std::move(bytes);
+    lastReadStamp = ReadStamp{file.bytes.size(), file.check};
+    if (!file.plain && unzip) {
+        std::optional<std::vector<uint8_t>> bytes = FileSystem::CompressZip::Decompress(file.bytes);
+        if (!bytes) {
+            isError = true;
+            return false;
+        }
+        loadStream = std::move(bytes);
+    } else {
+        loadStream = std::move(file.bytes);
+    }
+    fixName = std::move(file.path);
     loadPos = 0;
     readForm = form;
     return true;

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 // Opens the file without blocking and looks at what it is: the open file when it is a regular file
-// of at most maxBytes, else -1 with the outcome and why set.
-int openBounded(const std::string& path, uint64_t maxBytes, BoundedFile::Result& result)
+// of at most maxBytes (its size in size), else -1 with the outcome and why set.
+int openBounded(const std::string& path, uint64_t maxBytes, BoundedFile::Result& result, uint64_t& size)
 {
     using Outcome = BoundedFile::Outcome;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -41,6 +41,7 @@ int openBounded(const std::string& path, uint64_t maxBytes, BoundedFile::Result&
         why = "'" + path + "' is larger than " + BoundedFile::SizeText(maxBytes);
         result.tooLarge = true;
     } else {
+        size = static_cast<uint64_t>(info.st_size);
         return fd;
     }
     ::close(fd);
@@ -49,29 +50,30 @@ int openBounded(const std::string& path, uint64_t maxBytes, BoundedFile::Result&
     return -1;
 }
 
-} // namespace
-
-BoundedFile::Result BoundedFile::Read(const std::string& path, uint64_t maxBytes)
+// Reads the file whole into bytes (a std::string or a byte vector) when openBounded lets it.
+template <class Bytes>
+BoundedFile::Result readBounded(const std::string& path, uint64_t maxBytes, Bytes& bytes)
 {
-    Result result;
-    const int fd = openBounded(path, maxBytes, result);
+    using Outcome = BoundedFile::Outcome;
+    BoundedFile::Result result;
+    bytes.clear();
+    uint64_t size = 0;
+    const int fd = openBounded(path, maxBytes, result, size);
     if (fd < 0) {
         return result;
     }
     // A file that grows while it is read is read no further than one byte past the bound.
-    struct stat info = {};
-    ::fstat(fd, &info);
-    result.bytes.resize(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), maxBytes)) + 1);
+    bytes.resize(static_cast<size_t>(std::min(size, maxBytes)) + 1);
     size_t got = 0;
     int failure = 0;
     for (;;) {
-        if (got == result.bytes.size()) {
+        if (got == bytes.size()) {
             if (got > maxBytes) {
                 break;
             }
-            result.bytes.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{got} * 2, maxBytes + 1)));
+            bytes.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{got} * 2, maxBytes + 1)));
         }
-        const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -82,17 +84,32 @@ BoundedFile::Result BoundedFile::Read(const std::string& path, uint64_t maxBytes
         got += static_cast<size_t>(n);
     }
     ::close(fd);
-    result.bytes.resize(got);
+    bytes.resize(got);
     if (failure != 0 || got > maxBytes) {
         result.outcome = Outcome::Refused;
         result.why = failure != 0 ? "'" + path + "' cannot be read: " + std::strerror(failure)
-                                  : "'" + path + "' is larger than " + SizeText(maxBytes);
-        result.bytes.clear();
-        result.bytes.shrink_to_fit();
+                                  : "'" + path + "' is larger than " + BoundedFile::SizeText(maxBytes);
+        bytes.clear();
+        bytes.shrink_to_fit();
         return result;
     }
     result.outcome = Outcome::Read;
     return result;
+}
+
+} // namespace
+
+BoundedFile::Result BoundedFile::Read(const std::string& path, uint64_t maxBytes)
+{
+    std::string bytes;
+    Result result = readBounded(path, maxBytes, bytes);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+BoundedFile::Result BoundedFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    return readBounded(path, maxBytes, bytes);
 }
 
 std::string BoundedFile::Refusal(const std::string& path, uint64_t maxBytes)
@@ -103,7 +120,8 @@ std::string BoundedFile::Refusal(const std::string& path, uint64_t maxBytes)
 BoundedFile::Result BoundedFile::Look(const std::string& path, uint64_t maxBytes)
 {
     Result result;
-    const int fd = openBounded(path, maxBytes, result);
+    uint64_t size = 0;
+    const int fd = openBounded(path, maxBytes, result, size);
     if (fd >= 0) {
         ::close(fd);
         result.outcome = Outcome::Read;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
         bool tooLarge = false;
     };
     static Result Read(const std::string& path, uint64_t maxBytes);
+    // As Read, into bytes (replaced; empty unless it is read), for a reader that decodes a byte
+    // vector as it is; the result's own bytes stay empty.
+    static Result ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes);
     // The file's bytes; an empty string for a missing file; nullopt with the reason when it is refused.
     static std::optional<std::string> Read(const std::string& path, uint64_t maxBytes, std::string& error);
     // The refusal (or the missing file's why) that Read would give, from the opened file's kind and

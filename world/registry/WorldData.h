@@ -616,24 +616,22 @@ public:
 
     // How a save file of the slot opened for reading.
     enum class SlotRead { Open, Missing, Unreadable };
-    // Opens the slot's save file of that name for reading (the plain form first). A file that is
-    // there but cannot be read (not one zlib stream, say) is logged at error level, naming it, and
-    // refuses the slot; one read from its older compressed copy is said at warning level.
+    // Opens the slot's save file of that name for reading: the file store reads it once (the plain
+    // form first), within the bound that the records of the last save give it, and those records hold
+    // it. A file that is there but cannot be read (no regular file, larger than its bound, not one zlib
+    // stream, not the one the last save wrote) is logged at error level, naming it, and refuses the
+    // slot, as does a missing one that the last save wrote; one read from its older compressed copy is
+    // said at warning level.
     static SlotRead openSlotFile(std::string_view name);
     static SlotRead openSlotFile(SaveFileName file) { return openSlotFile(GetSaveFileName(file)); }
     // Ends the read of an open save file, which must have been read whole (no damaged value, none
     // cut short, no byte left over); false, logged at error level naming the file and `what`, when not.
     static bool endSlotFile(std::string_view name, std::string_view what);
     static bool endSlotFile(SaveFileName file, std::string_view what) { return endSlotFile(GetSaveFileName(file), what); }
-    // The size of the slot's file of that name (slot prefix added); none when it is missing.
-    static std::optional<int64_t> slotFileSize(const std::string& name);
     // A missing save file whose records start anew: said at warning level, naming it, and kept for
     // the run's output (TakeLoadNotices), unless it is one of the files a server copy leaves out and
     // the slot's records tell that its last commit did not write it.
     static void logSlotFileReset(SaveFileName file, std::string_view what);
-    // The version file is the one the last commit wrote (when a check value guards it); false,
-    // logged naming it, when not.
-    static bool versionAsLastSaved();
 
     // The reader of the record-stream generations ("save201703170" and later).
     static bool loadNew5792(bool initialFlag);

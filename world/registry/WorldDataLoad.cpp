@@ -2,8 +2,6 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
-#include <charconv>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -27,10 +25,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/MonsterData.h"
 #include "people/profile/ProfileData.h"
-#include "platform/codec/Zlib.h"
-#include "platform/device/BoundedFile.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "world/AchievementData.h"
@@ -70,8 +65,13 @@ struct LoadingMark {
 // The save files read from their older compressed copy in this load, for the census's message.
 std::set<std::string> olderTwins;
 
-// The records of the slot's last commit, read once as the load begins.
-FileSystem::SlotRecords loadRecords;
+// The records of the slot's last commit, read once as the load begins, that its files are held to.
+FileSystem::SlotGuard loadGuard;
+// How the last save file that the load asked for opened, and whether it was there at all (it may be
+// missing and refused, when the last save wrote it).
+WorldData::SlotRead lastSlotRead = WorldData::SlotRead::Missing;
+bool lastSlotFileMissing = false;
+
 // No record of the slot's last commit is left (neither its record file nor the preferences hold
 // one) and no staged copy is read: nothing tells which files the last save wrote, so the census
 // holds every being against the slot's other files.
@@ -85,19 +85,10 @@ std::vector<std::string> unguardedTwins;
 // What this load said of records that start anew, for the run's output.
 std::vector<std::string> loadNotices;
 
-// The record of the slot's file of that name that a check value guards; none without a record, for
-// an earlier build's record (which has no check value) and for a staged copy (its batch check value
-// guards it).
-std::optional<FileSystem::CommitRecord> checkedRecord(std::string_view name)
+// The size of the stored bytes (compressed for a compressed form) of the last save file opened.
+int64_t storedSize()
 {
-    if (FileSystem::IsReadStaged()) {
-        return std::nullopt;
-    }
-    const auto found = loadRecords.files.find(std::string(name));
-    if (found == loadRecords.files.end() || !found->second.check) {
-        return std::nullopt;
-    }
-    return found->second;
+    return static_cast<int64_t>(SaveManager::LastReadStamp().value_or(SaveManager::ReadStamp{}).size);
 }
 
 // Bytes of the slot's file of that name that are not what its last commit wrote: logged, naming the
@@ -109,40 +100,6 @@ void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& reco
                             " is refused: it is not the file the last save wrote (" + std::string(from) + " holds " +
                             std::to_string(size) + " bytes of check value " + FileSystem::HexCheck(check) + "; the last save wrote " +
                             std::to_string(record.size) + " bytes of check value " + FileSystem::HexCheck(*record.check) + ")");
-}
-
-// The size in the preferences' record of the slot's file of that name ("<time>,<size>,<check value>");
-// 0 without one.
-uint64_t preferencesRecordSize(std::string_view name)
-{
-    const std::string kept = engine::PlayerPrefs::GetString(name);
-    const size_t first = kept.find(',');
-    const size_t second = first == std::string::npos ? std::string::npos : kept.find(',', first + 1);
-    uint64_t size = 0;
-    if (second != std::string::npos) {
-        std::from_chars(kept.data() + first + 1, kept.data() + second, size);
-    }
-    return size;
-}
-
-// The slot's record file disagrees with the file of that name, of that size and check value, where
-// the preferences' record of the same commit holds the file as it is: the record file is an older
-// one put back beside the last save's files. Logged, naming the record file; true then.
-bool olderRecordFile(std::string_view name, size_t size, uint32_t check)
-{
-    if (loadRecords.source != FileSystem::RecordSource::SlotFile) {
-        return false;
-    }
-    // The preferences' record reads "<time>,<size>,<check value>".
-    const std::string kept = engine::PlayerPrefs::GetString(name);
-    if (!kept.ends_with("," + std::to_string(size) + "," + FileSystem::HexCheck(check))) {
-        return false;
-    }
-    const std::string recordFile = FileSystem::getSaveFolder() + std::string(FileSystem::slotRecordName);
-    engine::Debug::LogError("world load: the slot's record file " + recordFile +
-                            " is refused: it is older than the slot's last save (it does not record the save file " +
-                            std::string(name) + " that the last save wrote, as the preferences do)");
-    return true;
 }
 
 // Tells, as a warning and a load notice, a slot loaded without any record of its last save, with
@@ -166,50 +123,49 @@ void tellUnguardedSlot()
                           (twins.empty() ? std::string() : " (compressed copies read, which may be older: " + twins + ")"));
 }
 
-// The form of the slot's file that a load opens (the plain file when anything has its name, else the
-// compressed one) is a regular file no larger than its record says the last save wrote, or than the
-// data folder's bound without a record: a FIFO in its place is not waited on, a huge file not read.
-// Refused, logged naming it, when not; a missing file is left to the load.
-bool readableSlotFile(std::string_view name, const std::optional<FileSystem::CommitRecord>& record)
+// A slot file that the file store refused to read (no regular file, or larger than its bound): logged,
+// naming it; one larger than its record says the last save wrote is not that file.
+void logRefused(std::string_view name, const SlotFile& file)
 {
-    FileSystem* store = FileSystem::Current();
-    if (!store) {
-        return true;
-    }
-    std::string path = store->MakeDocumentSavePath(name, true, false);
-    if (!engine::BoundedFile::Exists(path)) {
-        path = store->MakeDocumentSavePath(name, false, false);
-    }
-    if (!engine::BoundedFile::Exists(path)) {
-        return true;
-    }
-    // A file as large as the preferences' record of it says is read too: the record file may be the
-    // older one (olderRecordFile tells that once the file is read).
-    const uint64_t bound =
-        record ? std::min(engine::BoundedFile::DataFileBytes,
-                          std::max(static_cast<uint64_t>(record->size), preferencesRecordSize(name)))
-               : engine::BoundedFile::DataFileBytes;
-    const engine::BoundedFile::Result look = engine::BoundedFile::Look(path, bound);
-    if (look.outcome == engine::BoundedFile::Outcome::Read) {
-        return true;
-    }
+    const std::optional<FileSystem::CommitRecord> record = loadGuard.Record(name);
     engine::Debug::LogError("world load: the save file " + std::string(name) +
-                            (record && look.tooLarge
-                                 ? " is refused: it is not the file the last save wrote (" + look.why + ", the size the last save wrote)"
-                                 : " is refused as damaged: " + look.why));
+                            (record && record->check && file.tooLarge
+                                 ? " is refused: it is not the file the last save wrote (" + file.why + ", the size the last save wrote)"
+                                 : " is refused as damaged: " + file.why));
+}
+
+// Holds the slot's file of that name, as read (or missing), to the records of the last save: false,
+// logged naming it, when no record that still guards the slot lets it pass. vouched: a record with a
+// check value holds it as it is.
+bool passesRecords(std::string_view name, const SlotFile& file, bool& vouched)
+{
+    const FileSystem::SlotGuard::Verdict verdict = loadGuard.Judge(name, file);
+    vouched = verdict.vouched;
+    if (!verdict.refused) {
+        return true;
+    }
+    const int64_t size = verdict.record ? verdict.record->size : 0;
+    if (file.outcome != SlotFile::Outcome::Read) {
+        engine::Debug::LogError("world load: the save file " + std::string(name) +
+                                " is refused: it is missing, but the last save wrote it (" + std::to_string(size) + " bytes)");
+    } else if (verdict.record && verdict.record->check) {
+        logNotLastSaved(name, *verdict.record, file.bytes.size(), file.check,
+                        file.plain ? "its plain file" : "its compressed file (there is no plain file)");
+    }
     return false;
 }
 
-// A missing file of the slot that its last commit wrote: logged, naming it; true then.
-bool lostSinceLastSave(std::string_view name)
+// The slot's version file read into file and held to the records; false, logged naming it, when it
+// is refused or not the one the last save wrote. A missing one is left to the load.
+bool readVersionFile(FileSystem& store, std::string_view name, SlotFile& file)
 {
-    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
-    if (record) {
-        engine::Debug::LogError("world load: the save file " + std::string(name) +
-                                " is refused: it is missing, but the last save wrote it (" +
-                                std::to_string(record->size) + " bytes)");
+    file = store.ReadSlotFile(name, loadGuard.Bound(name));
+    if (file.outcome == SlotFile::Outcome::Refused) {
+        logRefused(name, file);
+        return false;
     }
-    return record.has_value();
+    bool vouched = false;
+    return passesRecords(name, file, vouched);
 }
 
 void logMissing(WorldData::SaveFileName file)
@@ -233,11 +189,11 @@ struct SizeCut {
 // last commit wrote. Never for a staged copy, whose files have no records.
 std::optional<SizeCut> shorterThanSaved(std::string_view name, std::optional<int64_t> size)
 {
-    const auto found = loadRecords.files.find(std::string(name));
-    if (FileSystem::IsReadStaged() || !size || found == loadRecords.files.end() || *size >= found->second.size) {
+    const std::optional<FileSystem::CommitRecord> record = loadGuard.Record(name);
+    if (FileSystem::IsReadStaged() || !size || !record || *size >= record->size) {
         return std::nullopt;
     }
-    return SizeCut{*size, found->second.size};
+    return SizeCut{*size, record->size};
 }
 
 // An optional save file: missing keeps the member as it is (said once when its records start
@@ -290,64 +246,64 @@ bool IsWorldLoading() { return loading; }
 
 WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
 {
-    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
-    if (!readableSlotFile(name, record)) {
-        return SlotRead::Unreadable;
-    }
-    if (SaveManager::LoadOpen(name, true)) {
-        // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or
-        // the older compressed twin of a lost plain file) is refused before a value of it is read.
-        if (record) {
-            const SaveManager::ReadStamp stamp = SaveManager::LastReadStamp().value_or(SaveManager::ReadStamp{});
-            if (static_cast<int64_t>(stamp.size) == record->size && stamp.check == *record->check) {
-                return SlotRead::Open;
-            }
-            const bool plain = SaveManager::LastReadForm() == SaveManager::ReadForm::Plain;
-            SaveManager::Dispose();
-            if (!olderRecordFile(name, stamp.size, stamp.check)) {
-                logNotLastSaved(name, *record, stamp.size, stamp.check,
-                                plain ? "its plain file" : "its compressed file (there is no plain file)");
-            }
-            return SlotRead::Unreadable;
-        }
-        if (SaveManager::LastReadForm() == SaveManager::ReadForm::OlderCompressed) {
-            engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
-                                      " is missing; its older compressed copy is read");
-        } else if (unrecordedPlainSlot && SaveManager::LastReadForm() == SaveManager::ReadForm::Compressed) {
-            unguardedTwins.emplace_back(name);
-        }
-        // A plain file is what the last local commit of it wrote, and its record holds that size:
-        // one shorter than that was cut or emptied since, even where what is left reads whole.
-        const bool plain = SaveManager::LastReadForm() == SaveManager::ReadForm::Plain;
-        if (const std::optional<SizeCut> cut =
-                plain ? shorterThanSaved(name, static_cast<int64_t>(SaveManager::RemainingLoadBytes())) : std::nullopt) {
-            SaveManager::Dispose();
-            engine::Debug::LogError("world load: the save file " + std::string(name) + " is damaged: it holds " +
-                                    std::to_string(cut->size) + " of the " + std::to_string(cut->recorded) +
-                                    " bytes its last save wrote");
-            return SlotRead::Unreadable;
-        }
-        return SlotRead::Open;
-    }
-    SaveManager::Dispose();
-    if (!IsSlotFile(name)) {
-        return lostSinceLastSave(name) ? SlotRead::Unreadable : SlotRead::Missing;
-    }
-    engine::Debug::LogError("world load: the save file " + std::string(name) +
-                            " cannot be read: it is not a whole record file");
-    return SlotRead::Unreadable;
-}
-
-std::optional<int64_t> WorldData::slotFileSize(const std::string& name)
-{
     FileSystem* store = FileSystem::Current();
-    const std::string path = store ? store->MakeDocumentSavePath(name, false, false) : std::string();
-    std::error_code ec;
-    const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
-    if (path.empty() || ec) {
-        return std::nullopt;
+    SlotFile file = store ? store->ReadSlotFile(name, loadGuard.Bound(name)) : SlotFile{};
+    lastSlotRead = SlotRead::Unreadable;
+    lastSlotFileMissing = file.outcome == SlotFile::Outcome::Missing;
+    bool vouched = false;
+    switch (file.outcome) {
+    case SlotFile::Outcome::Refused:
+        logRefused(name, file);
+        return lastSlotRead;
+    case SlotFile::Outcome::Missing:
+        SaveManager::LoadOpen(std::move(file), true, SaveManager::ReadForm::None);
+        if (passesRecords(name, SlotFile{}, vouched)) {
+            lastSlotRead = SlotRead::Missing;
+        }
+        return lastSlotRead;
+    case SlotFile::Outcome::Read:
+        break;
     }
-    return static_cast<int64_t>(size);
+    // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or the
+    // older compressed twin of a lost plain file) is refused before a value of it is read.
+    if (!passesRecords(name, file, vouched)) {
+        return lastSlotRead;
+    }
+    const bool plain = file.plain;
+    SaveManager::ReadForm form = plain ? SaveManager::ReadForm::Plain : SaveManager::ReadForm::Compressed;
+    // Without a check value to hold it to, a compressed file is the newest form when its record (of an
+    // earlier build: last-write time and size) describes it, else the older twin of a lost plain file.
+    const std::optional<FileSystem::CommitRecord> record = vouched ? std::nullopt : loadGuard.Record(name);
+    if (!plain && record && !FileSystem::IsRecordedContent(*record, file.path, static_cast<int64_t>(file.bytes.size()), file.check)) {
+        form = SaveManager::ReadForm::OlderCompressed;
+    }
+    if (!SaveManager::LoadOpen(std::move(file), true, form)) {
+        SaveManager::Dispose();
+        engine::Debug::LogError("world load: the save file " + std::string(name) +
+                                " cannot be read: it is not a whole record file");
+        return lastSlotRead;
+    }
+    lastSlotRead = SlotRead::Open;
+    if (vouched) {
+        return lastSlotRead;
+    }
+    if (form == SaveManager::ReadForm::OlderCompressed) {
+        engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
+                                  " is missing; its older compressed copy is read");
+    } else if (unrecordedPlainSlot && form == SaveManager::ReadForm::Compressed) {
+        unguardedTwins.emplace_back(name);
+    }
+    // A plain file is what the last local commit of it wrote, and its record holds that size: one
+    // shorter than that was cut or emptied since, even where what is left reads whole.
+    if (const std::optional<SizeCut> cut =
+            plain ? shorterThanSaved(name, static_cast<int64_t>(SaveManager::RemainingLoadBytes())) : std::nullopt) {
+        SaveManager::Dispose();
+        engine::Debug::LogError("world load: the save file " + std::string(name) + " is damaged: it holds " +
+                                std::to_string(cut->size) + " of the " + std::to_string(cut->recorded) +
+                                " bytes its last save wrote");
+        lastSlotRead = SlotRead::Unreadable;
+    }
+    return lastSlotRead;
 }
 
 bool WorldData::endSlotFile(std::string_view name, std::string_view what)
@@ -401,30 +357,34 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
-    loadRecords = FileSystem::ReadSlotRecords();
-    unrecordedSlot = store && loadRecords.source == FileSystem::RecordSource::None && !FileSystem::IsReadStaged();
+    loadGuard = FileSystem::SlotGuard::Read();
+    unrecordedSlot = store && loadGuard.Source() == FileSystem::RecordSource::None && !FileSystem::IsReadStaged();
     unguardedTwins.clear();
     unrecordedPlainSlot = false;
+    const std::string prefix = FileSystem::getSaveFolder();
+    const std::string versionName = GetSaveFileName(SaveFileName::Version);
+    // The slot's world files: none is a first start, and no record of an earlier game is held to it.
+    const std::vector<std::string> worldFiles = store ? store->ListFiles(prefix + "ws*") : std::vector<std::string>();
+    const bool firstPlay = worldFiles.empty();
     if (unrecordedSlot) {
-        const std::string prefix = FileSystem::getSaveFolder();
-        const std::string versionPlain = prefix + GetSaveFileName(SaveFileName::Version) + std::string(FileSystem::orgFileKey);
-        for (const std::string& plain : store->ListFiles(prefix + "ws*" + std::string(FileSystem::orgFileKey))) {
-            unrecordedPlainSlot = unrecordedPlainSlot || plain != versionPlain;
+        const std::string versionPlain = prefix + versionName + std::string(FileSystem::orgFileKey);
+        for (const std::string& name : worldFiles) {
+            unrecordedPlainSlot = unrecordedPlainSlot || (name.ends_with(FileSystem::orgFileKey) && name != versionPlain);
         }
     }
-    const std::string versionName = GetSaveFileName(SaveFileName::Version);
-    // A slot without any world file is a first start: no record of an earlier game is held to it.
-    if (store && !FileSystem::IsFirstPlay() && !versionAsLastSaved()) {
+    // The version file, read once: held to the records, then its text taken.
+    SlotFile versionFile;
+    if (store && !firstPlay && !readVersionFile(*store, versionName, versionFile)) {
         InitialCleanupWorldData();
         return false;
     }
-    const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName) : nullptr;
+    const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName, versionFile) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
         // A slot without any world file is a first start, nothing to tell; otherwise the slot is
         // refused for its version file.
-        if (store && !FileSystem::IsFirstPlay()) {
+        if (store && !firstPlay) {
             engine::Debug::LogError("world load: the save file " + versionName +
-                                    (IsSlotFile(versionName) ? " does not hold a known save version" : " is missing"));
+                                    (versionFile.outcome == SlotFile::Outcome::Missing ? " is missing" : " does not hold a known save version"));
         }
         InitialCleanupWorldData();
         return false;
@@ -462,30 +422,6 @@ bool WorldData::Load(bool initialFlag)
         tellUnguardedSlot();
     }
     return true;
-}
-
-bool WorldData::versionAsLastSaved()
-{
-    const std::string name = GetSaveFileName(SaveFileName::Version);
-    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
-    FileSystem* store = FileSystem::Current();
-    if (!record || !store) {
-        return true;
-    }
-    // The version text is always a plain file.
-    const std::optional<std::vector<uint8_t>> bytes =
-        store->ReadFile(FileSystem::getSaveFolder() + name + std::string(FileSystem::orgFileKey));
-    if (!bytes) {
-        return !lostSinceLastSave(name);
-    }
-    const uint32_t check = engine::Zlib::Crc32(*bytes);
-    if (static_cast<int64_t>(bytes->size()) == record->size && check == *record->check) {
-        return true;
-    }
-    if (!olderRecordFile(name, bytes->size(), check)) {
-        logNotLastSaved(name, *record, bytes->size(), check, "its plain file");
-    }
-    return false;
 }
 
 bool WorldData::loadNew5792(bool initialFlag)
@@ -780,7 +716,7 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
     }
     std::optional<AnimalList> list = loadAnimals5792(fname);
     if (!list) {
-        if (!IsSlotFile(fname)) {
+        if (lastSlotFileMissing) {
             engine::Debug::LogError("world load: the save file " + std::string(fname) + " is missing");
         }
         return false;
@@ -793,7 +729,7 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
         // An empty list is only what a save wrote when the file is as small as its record says:
         // a compressed file (the plain form is checked at its opening) that lost its beings.
         const std::optional<SizeCut> cut =
-            form == SaveManager::ReadForm::Plain ? std::nullopt : shorterThanSaved(fname, slotFileSize(std::string(fname)));
+            form == SaveManager::ReadForm::Plain ? std::nullopt : shorterThanSaved(fname, storedSize());
         if (cut) {
             engine::Debug::LogError("world load: the save file " + std::string(fname) + " holds no being, but its last save wrote " +
                                     std::to_string(cut->recorded) + " bytes" +
@@ -872,16 +808,13 @@ bool WorldData::loadPC(bool new5792)
     if (!new5792) {
         return true;
     }
-    if (!IsSlotFile(FileNamePC)) {
-        // Without the quick save its last commit wrote, the slot would be the last full save laid
-        // under the newer records of the quick save's other files.
-        return !lostSinceLastSave(FileNamePC);
-    }
     // A quick save that does not read whole holds the player's newest record: the load is refused
-    // rather than going on with an older one (the reader logs the damage).
+    // rather than going on with an older one (the reader logs the damage). Without the quick save its
+    // last commit wrote, the slot would be the last full save laid under the newer records of the
+    // quick save's other files: refused too (openSlotFile tells it).
     std::optional<AnimalList> list = loadAnimals5792(FileNamePC);
     if (!list) {
-        return false;
+        return lastSlotRead == SlotRead::Missing;
     }
     if (list->empty()) {
         return true;

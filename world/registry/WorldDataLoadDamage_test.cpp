@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "core/storage/FileSystem.h"
@@ -124,6 +127,19 @@ protected:
         WorldData::SaveProcFinalyze(true, result);
         SaveManager::SetIsServerSave(false);
         return result && WorldData::IsLastCommitDone();
+    }
+
+    // A server save of the kingdom (its compressed slot), then a local save of every file and a quick
+    // save of the player with 777 gold (the plain slot, beside the server save's compressed twins).
+    void ServerThenLocalSave(Slot& zipped, Slot& plain)
+    {
+        ASSERT_TRUE(ServerSave());
+        zipped = TakeSlot();
+        WorldData::OnChangedSaveFolder();
+        ASSERT_TRUE(WorldData::Save());
+        player->SetMoney(777);
+        ASSERT_TRUE(WorldData::SavePC(true, false));
+        plain = TakeSlot();
     }
 
     // No record of the last commit is left: neither the slot's record file nor the preferences'.
@@ -435,13 +451,9 @@ TEST_F(WorldLoadDamageTest, APlayerInNoCreatureFileIsRefused)
 TEST_F(WorldLoadDamageTest, AFileThatIsNotTheOneTheLastSaveWroteIsRefusedNamingIt)
 {
     MakeKingdom();
-    ASSERT_TRUE(ServerSave());
-    const Slot zipped = TakeSlot();
-    WorldData::OnChangedSaveFolder();
-    ASSERT_TRUE(WorldData::Save());
-    player->SetMoney(777);
-    ASSERT_TRUE(WorldData::SavePC(true, false));
-    const Slot plain = TakeSlot();
+    Slot zipped;
+    Slot plain;
+    ASSERT_NO_FATAL_FAILURE(ServerThenLocalSave(zipped, plain));
     ASSERT_TRUE(plain.files.contains("sv1_ws_profiles")) << "the older compressed twin";
 
     struct Case {
@@ -652,22 +664,144 @@ TEST_F(WorldLoadDamageTest, ASlotWithoutRecordsLoadsSayingSoAndNamingEachOlderCo
     EXPECT_TRUE(WorldData::TakeLoadNotices().empty());
 }
 
-// The record file of an earlier save put back beside the last save's files, whose records in the
-// preferences still describe them: the record file is refused, named, not the save file it misstates.
-TEST_F(WorldLoadDamageTest, AnOlderRecordFilePutBackIsRefusedNamingTheRecordFile)
+// Where the slot's record file and the preferences' records disagree, the one that every file of the
+// slot matches guards the load and the other is named in a warning: an earlier save's record file put
+// back beside the last save's files, or an earlier save's preferences. Where neither matches every
+// file (both older than the files, or each holding only some of them) the slot is refused as before,
+// naming the file; never do some files pass by one record and others by the other.
+TEST_F(WorldLoadDamageTest, WhereTheTwoRecordsDisagreeTheOneThatEveryFileMatchesGuardsTheLoad)
 {
     MakeKingdom();
     ASSERT_TRUE(WorldData::Save());
-    const Bytes olderRecord = ReadRootFile("sv1_slot_record");
+    const Slot first = TakeSlot();
     testing::AddKingdomCitizen("Ines", 22, Sex::Female);
     ASSERT_TRUE(WorldData::Save());
-    ASSERT_NE(ReadRootFile("sv1_slot_record"), olderRecord);
-    WriteRootFile("sv1_slot_record", olderRecord);
+    const Slot second = TakeSlot();
+    testing::AddKingdomCitizen("Jon", 24, Sex::Male);
+    ASSERT_TRUE(WorldData::Save());
+    const Slot third = TakeSlot();
+    ASSERT_NE(first.files.at("sv1_slot_record"), third.files.at("sv1_slot_record"));
+    ASSERT_NE(second.files.at("sv1_ws_profiles_org"), third.files.at("sv1_ws_profiles_org"));
+    ASSERT_NE(second.files.at("sv1_ws_familys_org"), third.files.at("sv1_ws_familys_org"));
+
+    const std::string notItsOwn = "is refused: it is not the file the last save wrote";
+    const struct Case {
+        const char* what;
+        const Slot* recordFile;  // the save whose record file is in the slot
+        const Slot* preferences; // the save whose records the preferences hold
+        const char* fromSecond;  // a file of the second save in place of the third's, or none
+        bool loads;
+        engine::Debug::Level level;
+        std::string said;
+    } cases[] = {
+        {"an older record file put back", &first, &third, nullptr, true, engine::Debug::Level::Warning,
+         "the slot's record file sv1_slot_record is older than the slot's last save or damaged"},
+        {"older preferences put back", &third, &first, nullptr, true, engine::Debug::Level::Warning,
+         "the records of the slot sv1_ in the preferences are older than its last save or damaged"},
+        {"both records older than the files", &first, &second, nullptr, false, engine::Debug::Level::Error, notItsOwn},
+        {"each record matching only some files", &third, &second, "sv1_ws_profiles_org", false, engine::Debug::Level::Error, notItsOwn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutSlot(third);
+        WriteRootFile("sv1_slot_record", c.recordFile->files.at("sv1_slot_record"));
+        for (const auto& [key, record] : c.preferences->records) {
+            engine::PlayerPrefs::SetString(key, record);
+        }
+        if (c.fromSecond) {
+            WriteRootFile(c.fromSecond, second.files.at(c.fromSecond));
+        }
+        engine::Debug::Capture log;
+        ASSERT_EQ(LoadAgain(), c.loads);
+        EXPECT_TRUE(log.Contains(c.level, c.said)) << [&log] {
+            std::string told;
+            for (const engine::Debug::Entry& entry : log.Entries()) {
+                told += "\n" + entry.text;
+            }
+            return told;
+        }();
+        if (c.loads) {
+            EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "world load")) << "nothing is refused";
+            EXPECT_EQ(WorldData::GetHumansFromName("Jon").size(), 1u) << "the last save is what loads";
+            EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), citizens.size() + 2);
+        } else {
+            EXPECT_TRUE(WorldData::DictAnimals().empty());
+        }
+    }
+    // With both records of the last save the slot loads without a word of them.
+    PutSlot(third);
     engine::Debug::Capture log;
-    EXPECT_FALSE(LoadAgain());
-    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error,
-                             "the slot's record file sv1_slot_record is refused: it is older than the slot's last save"));
-    EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "is refused: it is not the file the last save wrote"));
+    ASSERT_TRUE(LoadAgain());
+    EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "older than"));
+}
+
+// Counts the opens of each file of a folder while it lives, as the kernel reports them: every open by
+// any code of the process, whatever reads the file.
+class OpenCounter {
+public:
+    explicit OpenCounter(const std::filesystem::path& folder) : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd, 0);
+        EXPECT_GE(::inotify_add_watch(fd, folder.c_str(), IN_OPEN), 0);
+    }
+    ~OpenCounter() { ::close(fd); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    // The opens of each file (by name) since the last call.
+    std::map<std::string, int> Take() const
+    {
+        std::map<std::string, int> opens;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got = 0; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                EXPECT_EQ(event->mask & IN_Q_OVERFLOW, 0u) << "opens were lost";
+                if (event->len > 0) {
+                    ++opens[event->name];
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens;
+    }
+
+private:
+    int fd;
+};
+
+// One load opens each file of the slot that it reads once: the record file, the version file, every
+// world file and the quick save, in the plain form where there is one (its older compressed twin is
+// not opened) and else the compressed one; in a slot of a local save beside an earlier server save's
+// twins, and in a slot of a server save.
+TEST_F(WorldLoadDamageTest, ALoadOpensEachFileOfTheSlotOnce)
+{
+    MakeKingdom();
+    Slot zipped;
+    Slot plain;
+    ASSERT_NO_FATAL_FAILURE(ServerThenLocalSave(zipped, plain));
+    ASSERT_TRUE(plain.files.contains("sv1_ws_info") && plain.files.contains("sv1_pc_autosave_d_org"));
+
+    for (const auto& [form, slot] : {std::pair<const char*, const Slot*>{"plain", &plain}, {"compressed", &zipped}}) {
+        SCOPED_TRACE(form);
+        PutSlot(*slot);
+        std::map<std::string, int> expected{{"sv1_slot_record", 1}};
+        std::vector<std::string> names = WorldData::GetSaveFileNames(false);
+        names.emplace_back("pc_autosave_d");
+        for (const std::string& name : names) {
+            const std::string stored = "sv1_" + name;
+            if (slot->files.contains(stored + "_org")) {
+                expected[stored + "_org"] = 1;
+            } else if (slot->files.contains(stored)) {
+                expected[stored] = 1;
+            }
+        }
+        WorldData::Reset();
+        SaveManager::Reset();
+        const OpenCounter opens(Root());
+        ASSERT_TRUE(WorldData::Load(false));
+        EXPECT_EQ(opens.Take(), expected);
+    }
 }
 
 } // namespace
