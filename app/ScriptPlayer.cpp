@@ -174,35 +174,35 @@ std::string_view PauseWords(WorldData::PauseMode mode)
     using Mode = WorldData::PauseMode;
     switch (mode) {
     case Mode::DailyAngel: return "the morning's day change";
-    case Mode::Item: return "an item screen (the bag, an item list, a received item)";
+    case Mode::Item: return "an item screen (the bag, an item list, an item got)";
     case Mode::Mission: return "a mission screen or the achievement notice";
-    case Mode::Map: return "the map or a move list";
+    case Mode::Map: return "the map, the auto-move, the event screen or the incubator";
     case Mode::Config: return "the settings";
-    case Mode::Menu: return "a menu";
+    case Mode::Menu: return "a menu or a list opened from one";
     case Mode::Boost: return "a boost";
-    case Mode::Fishing: return "the fishing";
-    case Mode::Etc: return "a town screen (a house list, a board, a list of people or items)";
-    case Mode::Mail: return "the mail box";
+    case Mode::Fishing: return "the fishing or its ranking";
+    case Mode::Etc: return "a screen of the town (a house list, a board, a list, a change of looks)";
+    case Mode::Mail: return "the gift box";
     case Mode::ItemFusion: return "the item fusion";
     case Mode::Talk: return "a talk";
     case Mode::Profile: return "a profile";
-    case Mode::Shop: return "a shop";
+    case Mode::Shop: return "a shop or a counter";
     case Mode::Battle: return "a battle";
     case Mode::Event: return "an event scene";
     case Mode::LoginBonus: return "the login bonus or a notice";
     case Mode::Alert: return "an alert or a confirmation";
     case Mode::Calendar: return "the calendar";
-    case Mode::Swap: return "a swap of the party";
-    case Mode::Equip: return "the equipment";
+    case Mode::Swap: return "a swap";
+    case Mode::Equip: return "the equipment or a match's preparation";
     case Mode::Web: return "a web page";
     case Mode::Ending: return "the ending";
-    case Mode::Ranking: return "a ranking";
+    case Mode::Ranking: return "a ranking or a bracket";
     case Mode::WarpEvent: return "a warp";
-    case Mode::Effect: return "a banner";
-    case Mode::Guide: return "a guide";
+    case Mode::Effect: return "a banner or a coin effect";
+    case Mode::Guide: return "a guide page";
     case Mode::WaitBattle: return "a battle about to begin";
-    case Mode::Background: return "the game in the background";
-    case Mode::SkipSave: return "the save of a skip";
+    case Mode::Background: return "an advert or the game in the background";
+    case Mode::SkipSave: return "an event's end and its save";
     case Mode::Effect2: return "an effect";
     case Mode::None: break;
     }
@@ -922,8 +922,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
             why = "repeat takes an action step, not '" + line.repeated->text + "'";
             return false;
         }
-        // Each time may take its step's limit, and the panel may come that long after the last time.
-        line.limit = line.repeated->limit * static_cast<double>(*count + 1);
+        line.limit = line.repeated->limit * static_cast<double>(*count);
         return true;
     }
     if (verb == "tap-until-gone") {
@@ -1132,8 +1131,6 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             actTried = false;
             doneNote.clear();
             repeatCount = 0;
-            repeatTaken = 0;
-            giveUp.clear();
             repeatActing = false;
             warpAsked = false;
             tapWait.clear();
@@ -1186,9 +1183,9 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
                                          : "ok, " + doneNote);
             continue;
         }
-        if (!giveUp.empty() || engine::Time::UnscaledTime() - stepStart > line.limit) {
+        if (engine::Time::UnscaledTime() - stepStart > line.limit) {
             // A skipped step says why, as the same step would fail.
-            const std::string why = !giveUp.empty() ? giveUp : "timeout; " + waitingFor(line);
+            const std::string why = "timeout; " + waitingFor(line);
             if (line.optional) {
                 report("skipped: " + OneLine(why));
                 continue;
@@ -1507,8 +1504,7 @@ std::string ScriptPlayer::newlyOpened() const
 }
 
 // Takes the action again, a field action each time the player is idle in the running world, until
-// the panel opens; after the last time it waits for the panel as long as one time's limit, then gives
-// up saying that every time was taken.
+// the panel opens; after the last time it only waits for the panel.
 bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
 {
     if (hasPanel(line.name)) {
@@ -1516,9 +1512,6 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
     }
     if (!repeatActing) {
         if (repeatCount >= line.number2) {
-            if (engine::Time::UnscaledTime() - repeatTaken > line.repeated->limit) {
-                giveUp = waitingFor(line);
-            }
             return false;
         }
         // A field action waits until the last one's work is over; a tap is taken as soon as it can be.
@@ -1539,7 +1532,6 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
     if (attempt(runtime, *line.repeated)) {
         repeatActing = false;
         ++repeatCount;
-        repeatTaken = engine::Time::UnscaledTime();
         if (!quiet) {
             status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": " + repeatTimes(line) +
                    (doneNote.empty() ? "" : ", " + doneNote));
@@ -1942,8 +1934,8 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     if (verb == "hold" || verb == "use") {
         const HumanData* player = WorldData::PlayerData();
         const int64_t held = player ? player->CountItem(static_cast<uint32_t>(line.number2)) : 0;
-        return "the bag holds " + std::to_string(held) + " of the item " + std::to_string(line.number2) + "; " +
-               fieldState();
+        return "the item " + std::to_string(line.number2) + (verb == "hold" ? " is not in hand" : " was not used") +
+               ": the bag holds " + std::to_string(held) + " of it; " + fieldState();
     }
     if (verb == "repeat") {
         const std::string& inner = line.repeated->verb;
@@ -2024,16 +2016,16 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
         AreaMainPanel* panel = hud();
         PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
         if (!player || !player->ViewObject()) {
-            return "no player in the field; " + fieldState();
+            return "no talk is open: no player in the field; " + fieldState();
         }
         if (!plate) {
-            return "no player plate: " + fieldState();
+            return "no talk is open: no player plate; " + fieldState();
         }
         const Animal* target = plate->TalkTarget();
         const AnimalData* talker = target ? target->Data() : nullptr;
         const engine::UIButton* talk = plate->NearActionButton(PlayerNamePlateCell::NearActionType::Talk);
-        std::string text = talker ? "the talk target is " + talker->FullName().value_or("a citizen")
-                                  : "no citizen stands near enough to talk";
+        std::string text = "no talk is open: " + (talker ? "the talk target is " + talker->FullName().value_or("a citizen")
+                                                        : std::string("no citizen stands near enough to talk"));
         text += talk && talk->GetGameObject().ActiveInHierarchy() ? ", the talk button shows" : ", the talk button does not show";
         if (!tapWait.empty()) {
             text += ", the tap was not taken: " + tapWait;

@@ -122,8 +122,8 @@ inline constexpr StepKind StepTable[] = {
     {"repeat", "repeat N until PANEL STEP",
      "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until a "
      "stacked panel PANEL (a class or an object's name) is open, at most N times; a field action each time once the world runs "
-     "and the player is idle; after the Nth time the panel is waited for as long as STEP's limit, and the step then "
-     "gives up saying so (taken N of N times; PANEL never opened)"},
+     "and the player is idle; after the Nth time only the panel is waited for, until N times STEP's limit have "
+     "passed; one that gives up says how many times it took (taken N of N times; PANEL never opened)"},
     {"include", "include FILE",
      "the steps of the road FILE (a path from this road's folder; a regular file of at most 1 MB, as a road "
      "is) are played in its place; their lines are numbered \"step N.M\""},
@@ -319,18 +319,14 @@ private:
     std::vector<uint64_t> panelsBefore;
     // What the step under way came to, told after its "ok" (the alert an exit opened).
     std::string doneNote;
-    // The times a repeat step's action was taken, when it was last taken, and whether one is under way.
+    // The times a repeat step's action was taken, and whether one is under way.
     int64_t repeatCount = 0;
-    double repeatTaken = 0;
     int whileRounds = 0;       // rounds a while step has begun
     bool whileInRound = false; // a while step's file is being played
     bool repeatActing = false;
     bool warpAsked = false;
     // Why the tap under way was not taken yet, for its timeout.
     std::string tapWait;
-    // Why the step under way gives up before its limit (a repeat whose times are all taken); empty
-    // while it waits.
-    std::string giveUp;
 };
 
 } // namespace kingdom::testing

@@ -35,14 +35,14 @@ protected:
         std::string failure;
     };
 
-    // Plays the lines a frame of a second at a time, at most 60 frames.
-    Played Play(std::vector<std::string> lines, bool quiet = false)
+    // Plays the lines a frame of a second at a time, at most the given count of frames.
+    Played Play(std::vector<std::string> lines, bool quiet = false, int frames = 60)
     {
         Played played;
         testing::ScriptPlayer player(std::move(lines), [&played](const std::string& line) { played.lines.push_back(line); });
         EXPECT_EQ(player.Error(), "");
         player.SetQuiet(quiet);
-        for (int second = 0; second < 60 && played.status == Status::Running; ++second) {
+        for (int second = 0; second < frames && played.status == Status::Running; ++second) {
             played.status = player.Step(runtime);
             runtime.Step(1.0f);
         }
@@ -148,8 +148,8 @@ TEST_F(ScriptPlayerWords, AStepThatGivesUpNamesWhatItWaitedForAndWhatItSaw)
         bool quiet;
         std::string last;
     } cases[] = {
-        {repeat, false, "step 1: " + repeat + ": taken 3 of 3 times; AlertPanel never opened; no panel is open"},
-        {repeat, true, "step 1: " + repeat + ": taken 3 of 3 times; AlertPanel never opened; no panel is open"},
+        {repeat, false, "step 1: " + repeat + ": timeout; taken 3 of 3 times; AlertPanel never opened; no panel is open"},
+        {repeat, true, "step 1: " + repeat + ": timeout; taken 3 of 3 times; AlertPanel never opened; no panel is open"},
         {"optional action-key", false,
          "step 1: optional action-key: skipped: timeout; the action key was not pressed: no HUD is open; the HUD is not "
          "open, no panel is open"},
@@ -163,7 +163,7 @@ TEST_F(ScriptPlayerWords, AStepThatGivesUpNamesWhatItWaitedForAndWhatItSaw)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         taps = 0;
-        const Played played = Play({c.step}, c.quiet);
+        const Played played = Play({c.step}, c.quiet, 100);
         ASSERT_FALSE(played.lines.empty());
         EXPECT_EQ(played.lines.back(), c.last);
         if (c.step == repeat) {

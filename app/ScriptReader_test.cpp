@@ -93,7 +93,7 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
 }
 
 // A repeated tap is taken at most its count of times while the panel stays shut; then the step
-// waits one tap's limit for the panel and gives up, saying that every time was taken.
+// waits out its limit, the count times the tap's own, and fails, saying that every time was taken.
 TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
 {
     engine::Runtime runtime;
@@ -112,10 +112,10 @@ TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
     }
     EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
     EXPECT_EQ(pressed, 3);
-    EXPECT_GT(seconds, 33) << "the panel is waited for a tap's limit after the third tap";
-    EXPECT_LT(seconds, 36);
-    EXPECT_EQ(player.Failure(), "line 1 (repeat 3 until BattlePanel tap RepeatProbe): taken 3 of 3 times; BattlePanel "
-                                "never opened; no panel is open");
+    EXPECT_GT(seconds, 90) << "the limit is three taps' limits";
+    EXPECT_LT(seconds, 95);
+    EXPECT_EQ(player.Failure(), "line 1 (repeat 3 until BattlePanel tap RepeatProbe): timeout; taken 3 of 3 times; "
+                                "BattlePanel never opened; no panel is open");
 }
 
 // A disabled button's tap waits and times out naming why; once enabled the tap runs its handler.

@@ -156,7 +156,7 @@ days xyz|'xyz' is not a count from 0 to 100000
 wait-scene Title abc|'abc' is not a number of seconds
 wait-scene Title 5 # later|extra words after '5'
 wait-panel|wait-panel needs a panel class
-alert|alert needs a system text id
+alert|alert needs a button's word or its system text id
 tap|tap needs a path
 jump Title|unknown step 'jump'
 CASES
