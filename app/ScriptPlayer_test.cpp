@@ -261,6 +261,29 @@ TEST_F(ScriptPlayerWords, ThePanelsStepListsTheControlsAndReadsWordsAsTheScreenS
         << id.lines.back();
 }
 
+// What the app prints at the end with --panels-at-end, read at once: a panel opened in the last step,
+// which no start pass has run on yet, is named as not on screen, its words unread; a frame later they
+// are read as shown.
+TEST_F(ScriptPlayerWords, ThePanelsAtTheEndNameWhatIsNotOnScreenYet)
+{
+    engine::GameObject* dialog = OpenDialog("at the end");
+    ASSERT_NE(dialog, nullptr);
+    engine::GameObject* label = engine::GameObject::Create("Word", dialog);
+    label->AddComponent<engine::UILabel>()->SetText("ActionBazaarBuy");
+    label->AddComponent<SystemTextLabel>();
+    const std::string path = testing::UiHelper::PathOf(*dialog).substr(1);
+    const std::vector<std::string> before = testing::ScriptPlayer::OpenPanels();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back(), "panels: not on screen yet (no start pass has run on them; they show from the next frame): " + path);
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(),
+                             [](const std::string& line) { return line.find("ActionBazaarBuy") != std::string::npos; }))
+        << ::testing::PrintToString(before);
+    Frames(1);
+    const std::vector<std::string> after = testing::ScriptPlayer::OpenPanels();
+    EXPECT_NE(std::find(after.begin(), after.end(), "panels: see " + path + "/Word = Buy"), after.end())
+        << ::testing::PrintToString(after);
+}
+
 // The panels step prints each button as a step takes it: its whole path from the scene's root, as the
 // roads write it; a cell whose path another cell takes first as the tap-entry step that takes it by its
 // label (which then taps that cell); a button without a click action as doing nothing.
