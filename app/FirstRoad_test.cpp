@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
 #include "people/citizen/HumanData.h"
+#include "testing/ReportedRoad.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "world/areas/AreaName.h"
@@ -23,11 +23,7 @@ TEST(FirstRoadTest, ANewGuestFightsTalksBuysAndWalks)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
-    int64_t frame = 0;
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(
-        fixture, "first.txt", told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); },
-        [&] { report.AfterStep(); });
+    const testing::ScriptPlayer::Status status = testing::PlayReportedRoad(fixture, "first.txt", told);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(told);
 
     const auto first = [&told](const std::string& start) {

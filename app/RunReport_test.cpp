@@ -211,7 +211,8 @@ TEST(RunReportTest, StepsThatGiveUpNameWhatTheySawAndThePanelsListPathsATapTakes
 
     // The confirmation left unanswered: a wait for another panel, and an alert looked for, name it.
     ASSERT_EQ(testing::PlayLines(fixture, {"wait-panel ShopBuyPreviewConfirmPanel 1"}, 0, log), Status::Failed);
-    EXPECT_NE(log.back().find("timeout; open panels (top first): ShopBuyConfirmPanel(Clone) (class ShopBuyConfirmPanel), "
+    EXPECT_NE(log.back().find("timeout; no stacked panel ShopBuyPreviewConfirmPanel is open; open panels (top first): "
+                              "ShopBuyConfirmPanel(Clone) (class ShopBuyConfirmPanel), "
                               "TradeShopListPanel(Clone) (class TradeShopListPanel)"),
               std::string::npos)
         << log.back();

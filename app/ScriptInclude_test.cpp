@@ -116,9 +116,10 @@ TEST_F(ScriptIncludeTest, AnIncludedStepsFailureNamesItsFileAndLine)
     ASSERT_EQ(player.Error(), "");
     EXPECT_EQ(Play(player), ScriptPlayer::Status::Failed);
     EXPECT_EQ(player.Failure(), "line 2 (include parts/wait.txt): parts/wait.txt line 2 (wait-scene Nowhere 0.5): timeout; "
-                                "the active scene is ; no panel is open");
+                                "the scene Nowhere is not active: the active scene is ; no panel is open");
     ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout; the active scene is ; no panel is open");
+    EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout; the scene Nowhere is not active: the active "
+                                   "scene is ; no panel is open");
 }
 
 // A while step plays its file again from the start for as long as the object is there when a round

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/resources/SystemText.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "events/ScheduleSystem.h"
@@ -134,6 +135,16 @@ std::optional<int64_t> Count(const std::string& word, int64_t max)
     return value;
 }
 
+// Some system text shows exactly this word in the current language: an alert's button may be named
+// by it.
+bool ShownBySystemText(const std::string& word)
+{
+    const auto items = EnumUtility::Items<SystemText>();
+    return std::any_of(items.begin(), items.end(), [&word](const EnumItem& item) {
+        return SystemTextExt::GetText(static_cast<SystemText>(item.value)) == word;
+    });
+}
+
 // A member of the enumeration named exactly.
 template <class E>
 std::optional<int32_t> Member(const std::string& word)
@@ -157,17 +168,97 @@ std::string coverName(const engine::GameObject& collider)
     return collider.Name();
 }
 
-// The names of the world's pause reasons now set.
+// What holds the world for one pause reason, in the words of the screens and moments that set it.
+std::string_view PauseWords(WorldData::PauseMode mode)
+{
+    using Mode = WorldData::PauseMode;
+    switch (mode) {
+    case Mode::DailyAngel: return "the morning's day change";
+    case Mode::Item: return "an item screen (the bag, an item list, an item got)";
+    case Mode::Mission: return "a mission screen or the achievement notice";
+    case Mode::Map: return "the map, the auto-move, the event screen or the incubator";
+    case Mode::Config: return "the settings";
+    case Mode::Menu: return "a menu or a list opened from one";
+    case Mode::Boost: return "a boost";
+    case Mode::Fishing: return "the fishing or its ranking";
+    case Mode::Etc: return "a screen of the town (a house list, a board, a list, a change of looks)";
+    case Mode::Mail: return "the gift box";
+    case Mode::ItemFusion: return "the item fusion";
+    case Mode::Talk: return "a talk";
+    case Mode::Profile: return "a profile";
+    case Mode::Shop: return "a shop or a counter";
+    case Mode::Battle: return "a battle";
+    case Mode::Event: return "an event scene";
+    case Mode::LoginBonus: return "the login bonus or a notice";
+    case Mode::Alert: return "an alert or a confirmation";
+    case Mode::Calendar: return "the calendar";
+    case Mode::Swap: return "a swap";
+    case Mode::Equip: return "the equipment or a match's preparation";
+    case Mode::Web: return "a web page";
+    case Mode::Ending: return "the ending";
+    case Mode::Ranking: return "a ranking or a bracket";
+    case Mode::WarpEvent: return "a warp";
+    case Mode::Effect: return "a banner or a coin effect";
+    case Mode::Guide: return "a guide page";
+    case Mode::WaitBattle: return "a battle about to begin";
+    case Mode::Background: return "an advert or the game in the background";
+    case Mode::SkipSave: return "an event's end and its save";
+    case Mode::Effect2: return "an effect";
+    case Mode::None: break;
+    }
+    return "a reason of its own";
+}
+
+// The world's pause reasons now set, in words.
 std::string PauseReasons()
 {
     const auto mode = static_cast<uint64_t>(WorldData::CurrentPauseMode());
     std::string names;
     for (const EnumItem& item : EnumUtility::Items<WorldData::PauseMode>()) {
         if (item.value != 0 && (mode & item.value) == item.value) {
-            names += (names.empty() ? "" : ", ") + std::string(item.name);
+            names += (names.empty() ? "" : ", ") + std::string(PauseWords(static_cast<WorldData::PauseMode>(item.value)));
         }
     }
     return names;
+}
+
+// A component on the object that no start pass has started yet although it is active and enabled:
+// what its Start sets (a system text label's word, a panel's own texts) is not on screen yet.
+bool StartPending(const engine::GameObject& object)
+{
+    const auto& components = object.AllComponents();
+    return std::any_of(components.begin(), components.end(), [](const std::unique_ptr<engine::Component>& c) {
+        return c && c->IsActiveAndEnabled() && !c->IsStarted();
+    });
+}
+
+// The object's words are as the screen shows them: neither it nor an object above it waits for a
+// start pass.
+bool Drawn(const engine::GameObject& object)
+{
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        if (StartPending(*o)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Some active object at or below this one waits for a start pass.
+bool PendingBelow(const engine::GameObject& object)
+{
+    if (!object.ActiveInHierarchy()) {
+        return false;
+    }
+    if (StartPending(object)) {
+        return true;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        if (PendingBelow(*object.Child(i))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The open stacked panels, top first.
@@ -211,11 +302,25 @@ std::string OpenPanelNames()
     return names;
 }
 
-// The first label's text of a button, as tap-entry reads it; empty without a label.
+// The first label's text of a button, as tap-entry reads it; empty without a label, or while the
+// label is not on screen yet (its start pass has not run).
 std::string ButtonLabel(const engine::GameObject& button)
 {
     const auto* label = button.GetComponentInChildren<engine::UILabel>(true);
-    return label ? label->PlainText() : std::string();
+    return label && Drawn(label->GetGameObject()) ? label->PlainText() : std::string();
+}
+
+// The alert's shown button whose label, as the screen shows it, reads word; null for none.
+engine::GameObject* AlertButton(const AlertPanel& alert, const std::string& word)
+{
+    for (int i = 0; i < AlertPanel::buttonMax && !word.empty(); ++i) {
+        engine::GameObject* slot = alert.ButtonSlot(i);
+        const auto* label = slot ? slot->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+        if (slot && slot->ActiveInHierarchy() && label && Drawn(label->GetGameObject()) && label->PlainText() == word) {
+            return slot;
+        }
+    }
+    return nullptr;
 }
 
 // The first button below under, depth first, whose first label reads text (tap-entry's button); null
@@ -236,6 +341,39 @@ engine::GameObject* LabelledButton(engine::GameObject* under, const std::string&
     return nullptr;
 }
 
+// What the active buttons below the object read, as tap-entry takes them, for a tap-entry that found
+// none reading its text.
+std::string ButtonWords(const engine::GameObject& under)
+{
+    constexpr size_t shown = 12;
+    std::vector<std::string> words;
+    size_t more = 0;
+    const std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
+        for (const engine::GameObject* child : object.Children()) {
+            if (!child->ActiveInHierarchy()) {
+                continue;
+            }
+            if (child->GetComponent<engine::UIButton>()) {
+                if (const std::string word = ButtonLabel(*child); !word.empty() && words.size() < shown) {
+                    words.push_back(ScriptPlayer::OneLine(word));
+                } else if (!word.empty()) {
+                    ++more;
+                }
+            }
+            walk(*child);
+        }
+    };
+    walk(under);
+    if (words.empty()) {
+        return "no shown button there has a label";
+    }
+    std::string text = "the buttons there read: ";
+    for (size_t i = 0; i < words.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + words[i];
+    }
+    return more == 0 ? text : text + " and " + std::to_string(more) + " more";
+}
+
 // The object's path from its scene's root, in the form the roads write ("UI Root(Clone)/Panel(Clone)/
 // Button"), when the tap and see steps find the object by it (engine::GameObject::Find); else the same
 // from the root ("/UI Root(Clone)/..."); empty when another object of that path comes first.
@@ -248,12 +386,13 @@ std::string FoundPath(const engine::GameObject& object)
     return engine::GameObject::Find(anchored) == &object ? anchored : std::string();
 }
 
-// The words a tap or see step takes the object by: its path, or for a button whose path another
-// object takes first (cells of a list), the tap-entry step that takes it by its label.
-std::string StepFor(const char* verb, const engine::GameObject& object)
+// The words a step takes the object by: the verb, its path and what follows the path (" = TEXT" of
+// see, type and choose, " VALUE" of slide), or for a button whose path another object takes first
+// (cells of a list), the tap-entry step that takes it by its label.
+std::string StepFor(const char* verb, const engine::GameObject& object, const std::string& tail = {})
 {
     if (std::string path = FoundPath(object); !path.empty()) {
-        return std::string(verb) + " " + path;
+        return std::string(verb) + " " + path + tail;
     }
     const std::string path = UiHelper::PathOf(object).substr(1);
     const engine::GameObject* parent = object.Parent();
@@ -264,7 +403,7 @@ std::string StepFor(const char* verb, const engine::GameObject& object)
         return "tap-entry " + parentPath + " = " + label + " (another object of the path " + path +
                " comes first; tap-entry takes it by its label)";
     }
-    return std::string(verb) + " " + path + " (another object of that path comes first)";
+    return std::string(verb) + " " + path + tail + " (another object of that path comes first)";
 }
 
 // Why the button itself refuses a tap (its isEnabled off, or its collider switched off); empty when
@@ -327,29 +466,95 @@ std::string Hidden(const engine::GameObject& object, const engine::Component& sh
     return {};
 }
 
-void ListControls(const engine::GameObject& object, std::vector<std::string>& lines)
+// A number as the steps write it: up to three decimals, without trailing zeros.
+std::string Decimal(float value)
+{
+    std::string text = std::to_string(std::round(value * 1000.0f) / 1000.0f);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// Why a tap on the talk's log moves nothing now; empty while it moves the talk on (shows the next
+// line, or ends a talk that has no more).
+std::string TalkLogIdle(const TalkPanel& talk)
+{
+    if (talk.IsWaitChoice()) {
+        return "the talk waits for one of its choices (ChoicePanel/Choice0, ...)";
+    }
+    if (talk.ChildPanel()) {
+        return "a panel over the talk takes its taps";
+    }
+    if (!talk.isEnableButtons()) {
+        return "the talk's line is still coming";
+    }
+    return {};
+}
+
+// The step that works a button, with what it does when that is nothing.
+std::string ButtonLine(const engine::GameObject& object, const engine::UIButton& button)
+{
+    const auto calls = [&button](std::string_view method) {
+        return std::any_of(button.OnClick.begin(), button.OnClick.end(),
+                           [method](const engine::WidgetHandler& h) { return h.MethodName == method; });
+    };
+    std::string mark;
+    if (!ButtonRefusal(object, button).empty()) {
+        mark = " (disabled)";
+    } else if (button.OnClick.empty()) {
+        mark = " (does nothing: no click action)";
+    } else if (calls("ListBackGroundClick")) {
+        // A talk moves on by a tap on its log, but only while it is not waiting for a choice.
+        const auto* talk = object.GetComponentInParent<TalkPanel>();
+        const std::string idle = talk ? TalkLogIdle(*talk) : std::string();
+        mark = idle.empty() ? " (moves the talk on)" : " (does nothing now: " + idle + ")";
+    }
+    return StepFor("tap", object) + mark;
+}
+
+// The top panel's controls and shown labels below the object, each as the step that works or reads
+// it; an object that no start pass has run on yet is not on screen: its path goes to undrawn, and
+// nothing below it is read.
+void ListControls(const engine::GameObject& object, std::vector<std::string>& lines, std::vector<std::string>& undrawn)
 {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (const auto* button = object.GetComponent<engine::UIButton>()) {
-        // A talk moves on by a tap on its log; a button without a click action (a bare mask) does nothing.
-        const auto calls = [button](std::string_view method) {
-            return std::any_of(button->OnClick.begin(), button->OnClick.end(),
-                               [method](const engine::WidgetHandler& h) { return h.MethodName == method; });
-        };
-        lines.push_back("panels: " + StepFor("tap", object) +
-                        (!ButtonRefusal(object, *button).empty() ? " (disabled)"
-                         : button->OnClick.empty()              ? " (does nothing: no click action)"
-                         : calls("ListBackGroundClick")         ? " (moves the talk on)"
-                                                                : ""));
+    if (StartPending(object)) {
+        undrawn.push_back(UiHelper::PathOf(object).substr(1));
+        return;
+    }
+    const auto* input = object.GetComponent<engine::UIInput>();
+    const auto* popup = object.GetComponent<engine::UIPopupList>();
+    const auto* slider = object.GetComponent<engine::UISlider>();
+    if (input && input->Enabled()) {
+        // A field takes the keyboard's text; the line shows what it holds now.
+        const int limit = input->CharacterLimit();
+        lines.push_back("panels: " + StepFor("type", object, " = " + ScriptPlayer::OneLine(input->Value())) +
+                        (!input->IsInteractable() ? " (an input field that takes no typing now)"
+                         : limit > 0          ? " (an input field of at most " + std::to_string(limit) + " characters)"
+                                              : " (an input field)"));
+    } else if (popup && popup->Enabled()) {
+        std::string entries;
+        for (const std::string& item : popup->Items()) {
+            entries += (entries.empty() ? "" : ", ") + ScriptPlayer::OneLine(item);
+        }
+        lines.push_back("panels: " + StepFor("choose", object, " = " + ScriptPlayer::OneLine(popup->Value().value_or(""))) +
+                        (entries.empty() ? " (a pull-down without entries)" : " (a pull-down; its entries: " + entries + ")"));
+    } else if (slider && slider->Enabled() && !slider->OnChange.empty()) {
+        // A slider whose drag changes something; a gauge (no change handler) only shows its value.
+        lines.push_back("panels: " + StepFor("slide", object, " " + Decimal(slider->Value())) + " (a slider from 0 to 1)");
+    } else if (const auto* button = object.GetComponent<engine::UIButton>()) {
+        lines.push_back("panels: " + ButtonLine(object, *button));
     }
     if (const auto* label = object.GetComponent<engine::UILabel>();
         label && !label->PlainText().empty() && Hidden(object, *label).empty()) {
-        lines.push_back("panels: " + StepFor("see", object) + " = " + ScriptPlayer::OneLine(label->PlainText()));
+        lines.push_back("panels: " + StepFor("see", object, " = " + ScriptPlayer::OneLine(label->PlainText())));
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        ListControls(*object.Child(i), lines);
+        ListControls(*object.Child(i), lines, undrawn);
     }
 }
 
@@ -557,7 +762,10 @@ std::string ScriptPlayer::SeenText(const std::string& path)
     } else {
         return "neither a label nor a pull-down there";
     }
-    const std::string hidden = Hidden(*object, *shown);
+    std::string hidden = Hidden(*object, *shown);
+    if (hidden.empty() && !Drawn(*object)) {
+        hidden = "no start pass has run on it yet";
+    }
     return (hidden.empty() ? "it shows \"" : "it is not shown (" + hidden + "); it holds \"") + OneLine(text) + "\"";
 }
 
@@ -667,17 +875,28 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         return limitAt(1);
     }
     if (verb == "alert") {
-        if (!needs(1, "a system text id")) {
+        if (!needs(1, "a button's word or its system text id")) {
             return false;
         }
-        const std::optional<int32_t> id = Member<SystemText>(args[0]);
-        if (!id) {
-            why = "'" + args[0] + "' is not a system text id (kingdom --list texts names them)";
+        // A word may hold blanks ("Not now"); a last word that is a number of seconds is the limit.
+        std::string word = rest;
+        if (const std::optional<double> seconds = args.size() > 1 ? Seconds(args.back()) : std::nullopt) {
+            line.limit = *seconds;
+            word = rest.substr(0, rest.size() - args.back().size());
+            word.erase(word.find_last_not_of(" \t") + 1);
+        }
+        line.name = word;
+        if (const std::optional<int32_t> id = Member<SystemText>(word)) {
+            line.enumValue = *id;
+            line.textId = true;
+            return true;
+        }
+        if (!ShownBySystemText(word)) {
+            why = "'" + word + "' is neither a system text id nor a word a system text shows (kingdom --list texts "
+                  "names the ids with their words)";
             return false;
         }
-        line.name = args[0];
-        line.enumValue = *id;
-        return limitAt(1);
+        return true;
     }
     if (verb == "repeat") {
         if (args.size() < 4 || args[1] != "until") {
@@ -914,6 +1133,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             dayChangeSeen = false;
             actWait = 0;
             actLeaving = -1;
+            actTried = false;
             doneNote.clear();
             repeatCount = 0;
             repeatActing = false;
@@ -992,6 +1212,14 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return framesLeft-- <= 0;
     }
     if (verb == "panels") {
+        // What opened in this frame is on screen once the next start pass has run on it; the
+        // panels wait for that, at most a few frames (what keeps coming new is named as not shown).
+        if (framesLeft < 0) {
+            framesLeft = 3;
+        }
+        if (PanelWordsPending() && framesLeft-- > 0) {
+            return false;
+        }
         for (const std::string& text : OpenPanels()) {
             status(text);
         }
@@ -1037,7 +1265,8 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
         const engine::UIButton* button = plate ? plate->ZoneActionButton(static_cast<int>(line.number2)) : nullptr;
         const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
-        return label && button->GetGameObject().ActiveInHierarchy() && label->Text() == line.text2;
+        return label && button->GetGameObject().ActiveInHierarchy() && Drawn(label->GetGameObject()) &&
+               label->Text() == line.text2;
     }
     if (verb == "wait-hud-active") {
         AreaMainPanel* panel = hud();
@@ -1111,10 +1340,18 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return false;
     }
     if (verb == "tap-entry") {
-        return tapWhenTaken(LabelledButton(engine::GameObject::Find(line.name), line.text2));
+        engine::GameObject* under = engine::GameObject::Find(line.name);
+        engine::GameObject* button = LabelledButton(under, line.text2);
+        if (under && !button) {
+            tapWait = "no button below it reads \"" + line.text2 + "\" (" + ButtonWords(*under) + ")";
+            return false;
+        }
+        return tapWhenTaken(button);
     }
     if (verb == "alert") {
-        return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
+        const AlertPanel* alert = UiHelper::TopAlert();
+        engine::GameObject* button = alert ? AlertButton(*alert, alertWord(line)) : nullptr;
+        return button && UiHelper::TapObject(*button);
     }
     if (verb == "type") {
         engine::GameObject* object = engine::GameObject::Find(line.name);
@@ -1128,8 +1365,11 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return !clip.empty() && field && field->Type(clip);
     }
     if (verb == "see") {
-        // A player reads only what is shown.
+        // A player reads only what is shown, as the frame shows it once its start pass has run.
         engine::GameObject* object = engine::GameObject::Find(line.name);
+        if (object && !Drawn(*object)) {
+            return false;
+        }
         if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
             return OneLine(label->PlainText()) == line.text2 && Hidden(*object, *label).empty();
         }
@@ -1190,6 +1430,14 @@ bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
             return true;
         }
     }
+    // Once the act has been tried at the zone, the game's answer to it ends the step: a panel or an
+    // alert that opened since (a fishing spot's bait list, an item's use to confirm).
+    if (!exit && actTried) {
+        if (std::string opened = newlyOpened(); !opened.empty()) {
+            doneNote = std::move(opened);
+            return true;
+        }
+    }
     if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
         return false;
     }
@@ -1207,16 +1455,28 @@ bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
     if (!nearest) {
         return false;
     }
+    const auto notePanels = [this] {
+        panelsBefore.clear();
+        for (const engine::GameObject* panel : OpenPanelObjects()) {
+            panelsBefore.push_back(panel->InstanceId());
+        }
+    };
     if (exit) {
         if (actLeaving < 0) {
             actLeaving = static_cast<int32_t>(player->NowArea());
-            panelsBefore.clear();
-            for (const engine::GameObject* panel : OpenPanelObjects()) {
-                panelsBefore.push_back(panel->InstanceId());
-            }
+            notePanels();
         }
     } else if (actor->IsStayZone(nearest)) {
-        return actor->ZoneAction(nearest);
+        if (!actTried) {
+            actTried = true;
+            notePanels();
+        }
+        const bool acted = actor->ZoneAction(nearest);
+        if (std::string opened = newlyOpened(); !opened.empty()) {
+            doneNote = std::move(opened);
+            return true;
+        }
+        return acted;
     }
     // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
     if (actWait-- <= 0) {
@@ -1256,26 +1516,33 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
         return true;
     }
     if (!repeatActing) {
+        if (repeatCount >= line.number2) {
+            return false;
+        }
         // A field action waits until the last one's work is over; a tap is taken as soon as it can be.
         const std::string& verb = line.repeated->verb;
         const bool fieldAction = verb == "act" || verb == "talk" || verb == "action-key" || verb == "tap-marker";
         HumanData* player = WorldData::PlayerData();
         const bool idle = hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
-        if ((fieldAction && !idle) || repeatCount >= line.number2) {
+        if (fieldAction && !idle) {
             return false;
         }
         repeatActing = true;
         actWait = 0;
         actLeaving = -1;
+        actTried = false;
         tapWait.clear();
     }
+    doneNote.clear();
     if (attempt(runtime, *line.repeated)) {
         repeatActing = false;
         ++repeatCount;
         if (!quiet) {
-            status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": " + repeatTimes(line));
+            status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": " + repeatTimes(line) +
+                   (doneNote.empty() ? "" : ", " + doneNote));
         }
     }
+    doneNote.clear();
     return false;
 }
 
@@ -1283,6 +1550,11 @@ std::string ScriptPlayer::repeatTimes(const Line& line) const
 {
     return "taken " + std::to_string(repeatCount) + " of " + std::to_string(line.number2) +
            (line.number2 == 1 ? " time" : " times");
+}
+
+std::string ScriptPlayer::alertWord(const Line& line)
+{
+    return line.textId ? SystemTextExt::Text(static_cast<SystemText>(line.enumValue)) : line.name;
 }
 
 // Walks the player toward the nearest citizen in view and presses the plate's talk button once it
@@ -1518,8 +1790,22 @@ std::vector<std::string> ScriptPlayer::OpenPanels()
         return {"panels: none open"};
     }
     std::vector<std::string> lines{"panels: open, top first: " + OpenPanelNames()};
-    ListControls(*open.front(), lines);
+    std::vector<std::string> undrawn;
+    ListControls(*open.front(), lines, undrawn);
+    if (!undrawn.empty()) {
+        std::string paths;
+        for (const std::string& path : undrawn) {
+            paths += (paths.empty() ? "" : ", ") + path;
+        }
+        lines.push_back("panels: not on screen yet (no start pass has run on them; they show from the next frame): " + paths);
+    }
     return lines;
+}
+
+bool ScriptPlayer::PanelWordsPending()
+{
+    const std::vector<engine::GameObject*> open = OpenPanelObjects();
+    return !open.empty() && (!Drawn(*open.front()) || PendingBelow(*open.front()));
 }
 
 std::string ScriptPlayer::fieldState()
@@ -1580,11 +1866,20 @@ engine::WebView* ScriptPlayer::shownWebView()
 std::string ScriptPlayer::waitingFor(const Line& line) const
 {
     const std::string& verb = line.verb;
-    if (verb == "wait-hud" || verb == "wait-idle") {
-        return fieldState();
+    if (verb == "wait-hud") {
+        return "the HUD is not open with the world running: " + fieldState();
+    }
+    if (verb == "wait-idle") {
+        return "the player is not idle in a running world: " + fieldState();
     }
     if (verb == "days") {
-        return ClockHolds();
+        const int32_t today = PlayerStatus::DayIndex();
+        return std::to_string(line.number2) + (line.number2 == 1 ? " day has" : " days have") + " not passed (" +
+               (dayTarget < 0 ? "no day seen yet"
+                : today < dayTarget ? "the day index is " + std::to_string(today) + ", to reach " + std::to_string(dayTarget)
+                                    : "the day index has reached " + std::to_string(dayTarget) +
+                                          (dayChangeSeen ? ", its day change has not ended" : ", its day change has not begun")) +
+               "): " + ClockHolds();
     }
     if (verb == "see") {
         return SeenText(line.name) + "; " + screenState();
@@ -1592,22 +1887,106 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     if (verb == "close-web") {
         return "no web view is shown; " + screenState();
     }
-    if (verb == "alert" && !UiHelper::TopAlert()) {
-        return "no alert is open; " + screenState();
+    if (verb == "alert") {
+        const std::string word = alertWord(line);
+        if (!UiHelper::TopAlert()) {
+            return "no alert is open; " + screenState();
+        }
+        return "the top alert shows no button \"" + OneLine(word) + "\"" +
+               (line.textId ? " (the text of " + line.name + ")" : std::string()) + "; " + screenState();
+    }
+    if (verb == "wait-panel") {
+        return "no stacked panel " + line.name + " is open; " + screenState();
+    }
+    if (verb == "wait-gone") {
+        return "the panel " + line.name + " is still open; " + screenState();
+    }
+    if (verb == "tap-until-gone") {
+        return "the panel " + line.name + " is still open" +
+               (tapWait.empty() ? std::string() : ", the tap was not taken: " + tapWait) + "; " + screenState();
     }
     if (verb == "wait-scene" || verb == "wait-change" || verb == "warp") {
         engine::Runtime* runtime = engine::Runtime::Current();
         const GameSystem* gs = GameSystem::Instance();
         const std::optional<std::string> asked = gs ? gs->loadingSceneName() : std::nullopt;
-        return "the active scene is " + (runtime ? runtime->ActiveScene().Name() : std::string("none")) +
+        const std::string waited = verb == "wait-scene"    ? "the scene " + line.name + " is not active"
+                                   : verb == "wait-change" ? "no change to " + line.name + " was asked"
+                                                           : "the player is not in " + line.name + " with its scene running";
+        return waited + ": the active scene is " + (runtime ? runtime->ActiveScene().Name() : std::string("none")) +
                (asked ? ", a change to " + *asked + " is under way" : std::string()) + "; " +
                (verb == "warp" ? fieldState() : screenState());
+    }
+    if (verb == "wait-hud-active") {
+        AreaMainPanel* panel = hud();
+        const engine::GameObject* object = panel ? panel->GetGameObject().FindChild(line.name) : nullptr;
+        return std::string(!panel    ? "no HUD is open"
+                           : !object ? "the HUD has no object " + line.name
+                                     : "the HUD's object " + line.name + " is not active") +
+               "; " + screenState();
+    }
+    if (verb == "wait-zone-button") {
+        const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
+        const engine::UIButton* button = plate ? plate->ZoneActionButton(static_cast<int>(line.number2)) : nullptr;
+        const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
+        std::string seen = !plate    ? "no player plate is shown"
+                           : !button ? "the plate has no zone button " + std::to_string(line.number2)
+                           : !button->GetGameObject().ActiveInHierarchy() ? "the zone button is not shown"
+                           : label  ? "the zone button reads \"" + OneLine(label->Text()) + "\""
+                                    : "the zone button has no label";
+        return "the zone button " + std::to_string(line.number2) + " does not show \"" + line.text2 + "\": " + seen + "; " +
+               fieldState();
     }
     if (verb == "hold" || verb == "use") {
         const HumanData* player = WorldData::PlayerData();
         const int64_t held = player ? player->CountItem(static_cast<uint32_t>(line.number2)) : 0;
-        return "the bag holds " + std::to_string(held) + " of the item " + std::to_string(line.number2) + "; " +
-               fieldState();
+        return "the item " + std::to_string(line.number2) + (verb == "hold" ? " is not in hand" : " was not used") +
+               ": the bag holds " + std::to_string(held) + " of it; " + fieldState();
+    }
+    if (verb == "repeat") {
+        const std::string& inner = line.repeated->verb;
+        const bool fieldAction = inner == "act" || inner == "talk" || inner == "action-key" || inner == "tap-marker";
+        return repeatTimes(line) + "; " + line.name + (repeatCount >= line.number2 ? " never opened" : " did not open") +
+               "; " +
+               (repeatActing ? "the time under way: " + waitingFor(*line.repeated)
+                : fieldAction ? "the next time waits for the player idle in a running world: " + fieldState()
+                              : screenState());
+    }
+    if (verb == "action-key") {
+        AreaMainPanel* panel = hud();
+        const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+        return std::string("the action key was not pressed: ") +
+               (!panel                                 ? "no HUD is open"
+                : !plate                               ? "the HUD shows no player plate"
+                : !panel->isEnableActionButton()       ? "the HUD's action button is disabled"
+                                                       : "the player's menu offers no button") +
+               "; " + fieldState();
+    }
+    if (verb == "tap-marker") {
+        return std::string(hud() ? "the HUD shows no marker of a place tagged " + line.name
+                                 : std::string("no HUD is open")) +
+               "; " + screenState();
+    }
+    if (verb == "type" || verb == "paste" || verb == "choose" || verb == "slide") {
+        const engine::GameObject* object = engine::GameObject::Find(line.name);
+        std::string seen;
+        if (verb == "slide") {
+            seen = object && object->GetComponent<engine::UISlider>() ? "" : "no slider at " + line.name;
+        } else if (verb == "choose") {
+            const auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+            std::string entries;
+            for (const std::string& item : popup ? popup->Items() : std::vector<std::string>{}) {
+                entries += (entries.empty() ? "" : ", ") + OneLine(item);
+            }
+            seen = !popup ? "no pull-down at " + line.name
+                          : "the pull-down has no entry \"" + line.text2 + "\"; its entries: " +
+                                (entries.empty() ? std::string("none") : entries);
+        } else {
+            const auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+            seen = !field                                        ? "no input field at " + line.name
+                   : verb == "paste" && engine::Clipboard::Text().empty() ? "the clipboard holds no text"
+                                                                 : "the field takes no typing";
+        }
+        return seen + "; " + screenState();
     }
     if (verb == "act") {
         std::set<std::string> tags;
@@ -1633,23 +2012,25 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
             }
             return "the area " + area + " has no zone tagged " + line.name + "; its tags: " + (list.empty() ? "none" : list);
         }
-        return "the player did not reach and act at the zone " + line.name + " in " + area + "; " + fieldState();
+        return std::string(actTried ? "the player reached the zone " + line.name + " in " + area + " but the act there was not taken"
+                                    : "the player did not reach the zone " + line.name + " in " + area) +
+               "; " + fieldState();
     }
     if (verb == "talk") {
         const HumanData* player = WorldData::PlayerData();
         AreaMainPanel* panel = hud();
         PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
         if (!player || !player->ViewObject()) {
-            return "no player in the field; " + fieldState();
+            return "no talk is open: no player in the field; " + fieldState();
         }
         if (!plate) {
-            return "no player plate: " + fieldState();
+            return "no talk is open: no player plate; " + fieldState();
         }
         const Animal* target = plate->TalkTarget();
         const AnimalData* talker = target ? target->Data() : nullptr;
         const engine::UIButton* talk = plate->NearActionButton(PlayerNamePlateCell::NearActionType::Talk);
-        std::string text = talker ? "the talk target is " + talker->FullName().value_or("a citizen")
-                                  : "no citizen stands near enough to talk";
+        std::string text = "no talk is open: " + (talker ? "the talk target is " + talker->FullName().value_or("a citizen")
+                                                        : std::string("no citizen stands near enough to talk"));
         text += talk && talk->GetGameObject().ActiveInHierarchy() ? ", the talk button shows" : ", the talk button does not show";
         if (!tapWait.empty()) {
             text += ", the tap was not taken: " + tapWait;

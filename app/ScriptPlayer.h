@@ -78,21 +78,26 @@ inline constexpr StepKind StepTable[] = {
      "done once no such panel is open (at once when none was)"},
     {"tap-marker", "tap-marker TAG", "a tap on the HUD marker of the place of that tag nearest the player"},
     {"action-key", "action-key", "the action key is pressed while the player's menu offers a button"},
-    {"alert", "alert TEXTID [SECONDS]", "the top alert's button labelled with the system text TEXTID is pressed"},
+    {"alert", "alert WORD [SECONDS]",
+     "the top alert's button that shows WORD is pressed: WORD is the button's word as the game prints it (Man) or the "
+     "system text id of that word (AdultMale; kingdom --list texts names the ids with their words)"},
     {"type", "type PATH = TEXT", "the field at PATH takes TEXT"},
     {"paste", "paste PATH", "the field at PATH takes the clipboard's text, once the clipboard holds one"},
     {"choose", "choose PATH = TEXT", "the popup list at PATH shows its entry TEXT (also written choose TEXT in PATH)"},
     {"slide", "slide PATH VALUE", "the slider at PATH is dragged to VALUE (0 to 1)"},
     {"see", "see PATH = TEXT",
      "the label (or popup list) at PATH shows TEXT (a line break in it written as \\n, as panels prints it) where "
-     "a player reads it: it and every object above it active, the label switched on and not fully transparent, "
-     "no panel around it that draws nothing"},
+     "a player reads it: it and every object above it active and through their first frame's start pass (the "
+     "text id a template holds is never read), the label switched on and not fully transparent, no panel around "
+     "it that draws nothing"},
     {"panels", "panels",
-     "prints the open panels, top first, each with its class, and the top one's active buttons and shown labels "
-     "as the tap and see steps take them, each path whole from the scene's root (a button that refuses taps as "
-     "tap PATH (disabled), one without a click action marked (does nothing: no click action), the talk's log "
-     "(moves the talk on); a list's cell whose path another cell takes first as the tap-entry step that takes "
-     "it by its label)"},
+     "prints the open panels, top first, each with its class, and the top one's controls and shown labels as "
+     "the steps that work them take them, each path whole from the scene's root: its active buttons (tap; a "
+     "button that refuses taps marked (disabled), one without a click action (does nothing: no click action), the "
+     "talk's log (moves the talk on) while a tap there does, else why it does nothing now; a list's cell whose "
+     "path another cell takes first as the tap-entry step that takes it by its label), input fields (type), "
+     "pull-downs (choose, with their entries), sliders (slide) and labels (see), as the frame shows them once "
+     "its start pass has run"},
     {"status", "status",
      "prints the status line now: the player's name and place, the date and time of day, money, the items in "
      "the bag, HP (the fighter's in a battle) and the kingdom's citizens"},
@@ -100,10 +105,12 @@ inline constexpr StepKind StepTable[] = {
      "the web view on screen is closed as its user closes it (the view's own close or the back key); the "
      "web panel then closes as the view reports it"},
     {"act", "act at TAG [SECONDS]",
-     "the player walks to the nearest zone of the tag and acts there as the action button does; at an exit "
-     "(ExitN) the player walks into it, and the step is done once the exit has taken the player to another area "
-     "and that area's scene runs with its HUD open and the world running, or once an alert or a panel opens "
-     "on the way in (a refused dungeon's alert, an entrance hall's house list), which its line names"},
+     "the player walks to the nearest zone of the tag and acts there as the action button does; done once the "
+     "act is taken, or once the act opens an alert or a panel (a fishing spot's bait list, an item's use to "
+     "confirm), which its line names; at an exit (ExitN) the player walks into it, and the step is done once the "
+     "exit has taken the player to another area and that area's scene runs with its HUD open and the world "
+     "running, or once an alert or a panel opens on the way in (a refused dungeon's alert, an entrance hall's "
+     "house list), which its line names"},
     {"talk", "talk [SECONDS]",
      "the player walks to the nearest citizen or steward in view and presses the plate's talk button once it "
      "shows; done once a talk is open"},
@@ -115,7 +122,8 @@ inline constexpr StepKind StepTable[] = {
     {"repeat", "repeat N until PANEL STEP",
      "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until a "
      "stacked panel PANEL (a class or an object's name) is open, at most N times; a field action each time once the world runs "
-     "and the player is idle"},
+     "and the player is idle; after the Nth time only the panel is waited for, until N times STEP's limit have "
+     "passed; one that gives up says how many times it took (taken N of N times; PANEL never opened)"},
     {"include", "include FILE",
      "the steps of the road FILE (a path from this road's folder; a regular file of at most 1 MB, as a road "
      "is) are played in its place; their lines are numbered \"step N.M\""},
@@ -172,9 +180,14 @@ public:
     // What holds the field's clock now, for a days step that timed out and for the tests.
     static std::string ClockHolds();
     static std::string SeenText(const std::string& path);
-    // The open stacked panels, top first, then the paths of the top panel's active buttons ("tap
-    // PATH") and shown labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
+    // The open stacked panels, top first, then the top panel's controls as the steps that work them take
+    // them (its active buttons "tap PATH", input fields "type PATH = TEXT", pull-downs "choose PATH =
+    // TEXT", sliders "slide PATH VALUE") and its shown labels ("see PATH = TEXT"); each line begins
+    // "panels: ". What no start pass has run on yet is not on screen: it is named as such, unread.
     static std::vector<std::string> OpenPanels();
+    // Some part of the top panel has not been through a start pass yet, so that its words are not on
+    // screen; the panels step waits a frame or two for them.
+    static bool PanelWordsPending();
     // The frame step of a "days" step's frames (0: the usual frame); the frame loop asks FrameSeconds.
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
     // The step of the next frame: the day frame step during a "days" step, otherwise usual.
@@ -212,6 +225,7 @@ private:
         int64_t number2 = 0;   // N of frames and days, K of wait-zone-button, ITEM of hold
         int32_t enumValue = 0; // the parsed TEXTID, TAG or AREA
         float value = 0;       // VALUE of slide
+        bool textId = false;   // the WORD of alert is a system text id (enumValue)
         double limit = 30;     // seconds of game time
         bool namedFirst = false; // choose TEXT in PATH
         std::unique_ptr<ScriptPlayer> included; // the script of an include step
@@ -235,15 +249,18 @@ private:
     // True when the step is done, false while it waits.
     bool attempt(engine::Runtime& runtime, const Line& line);
     bool actAt(engine::Runtime& runtime, const Line& line);
-    // An alert that was not open as the walk into an exit began, as "the alert ... opened", else such
-    // a panel, once no save or fade holds the clock, as "the panel NAME (class C) opened"; empty when
-    // none.
+    // An alert that was not open as the walk into an exit began (or the act at a zone was first tried),
+    // as "the alert ... opened", else such a panel, once no save or fade holds the clock, as "the panel
+    // NAME (class C) opened"; empty when none.
     std::string newlyOpened() const;
     // One frame of a repeat step: true once its panel is open.
     bool repeatUntil(engine::Runtime& runtime, const Line& line);
     // "taken K of N times": the times the repeat step under way has taken its action.
     std::string repeatTimes(const Line& line) const;
     bool talkToNearest();
+    // The word the button an alert step presses shows: its system text id's text, or the word as
+    // written.
+    static std::string alertWord(const Line& line);
     // What a waiting step saw when it gave up: the field's state for the field's steps, the label for
     // see, what held a tap, and for every step the top alert and the open panels.
     std::string waitingFor(const Line& line) const;
@@ -293,9 +310,12 @@ private:
     // The failed saves counted so far; a new one fails the step under way.
     uint32_t failedSaves = 0;
     int actWait = 0;
+    // An act at a zone has been tried there: a panel or an alert that opens since ends the step.
+    bool actTried = false;
     // The area an act at an exit began in (-1: none yet); leaving it ends the step.
     int32_t actLeaving = -1;
-    // The panels open (their objects' ids) as the walk into an exit began.
+    // The panels open (their objects' ids) as the walk into an exit began or the act at a zone was
+    // first tried.
     std::vector<uint64_t> panelsBefore;
     // What the step under way came to, told after its "ok" (the alert an exit opened).
     std::string doneNote;

@@ -45,8 +45,11 @@ TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
         {"wait-scene Title 5 # later", "line 2: extra words after '5'"},
         {"wait-scene", "line 2: wait-scene needs a scene name"},
         {"wait-panel", "line 2: wait-panel needs a panel class"},
-        {"alert", "line 2: alert needs a system text id"},
-        {"alert NoSuchText", "line 2: 'NoSuchText' is not a system text id (kingdom --list texts names them)"},
+        {"alert", "line 2: alert needs a button's word or its system text id"},
+        {"alert NoSuchText", "line 2: 'NoSuchText' is neither a system text id nor a word a system text shows "
+                             "(kingdom --list texts names the ids with their words)"},
+        {"alert Woman now", "line 2: 'Woman now' is neither a system text id nor a word a system text shows "
+                            "(kingdom --list texts names the ids with their words)"},
         {"tap", "line 2: tap needs a path"},
         {"type UI Root/Field", "line 2: type needs PATH = TEXT"},
         {"paste", "line 2: paste needs a path"},
@@ -86,13 +89,16 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
     EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
     EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
     EXPECT_EQ(ErrorOf({"repeat 20 until BattlePanel act at Herb 60"}), "");
+    // An alert's button by its system text id or by the word the game prints for it, with or without
+    // a limit.
+    EXPECT_EQ(ErrorOf({"alert AdultFemale", "alert Woman", "alert Woman 5", "alert OK 60"}), "");
     // A second word that is a number is the limit; the path is the rest of the line.
     EXPECT_EQ(ErrorOf({"tap-until-gone FishingActionPanel 90 UI Root(Clone)/Fish Panel/MaskCollider(Clone)"}), "");
     EXPECT_EQ(ErrorOf({"tap-until-gone FishingActionPanel UI Root(Clone)/Fish Panel/MaskCollider(Clone)"}), "");
 }
 
 // A repeated tap is taken at most its count of times while the panel stays shut; then the step
-// waits out its limit, the count times the tap's own, and fails.
+// waits out its limit, the count times the tap's own, and fails, saying that every time was taken.
 TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
 {
     engine::Runtime runtime;
@@ -113,6 +119,8 @@ TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
     EXPECT_EQ(pressed, 3);
     EXPECT_GT(seconds, 90) << "the limit is three taps' limits";
     EXPECT_LT(seconds, 95);
+    EXPECT_EQ(player.Failure(), "line 1 (repeat 3 until BattlePanel tap RepeatProbe): timeout; taken 3 of 3 times; "
+                                "BattlePanel never opened; no panel is open");
 }
 
 // A disabled button's tap waits and times out naming why; once enabled the tap runs its handler.

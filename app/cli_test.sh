@@ -5,7 +5,8 @@
 # bad "# options:" line, a road line or include that cannot be played) exits 2 with its message; a
 # save under way as a road ends finishes first; the game's log goes to standard error; a second game on a data folder in use is refused; a road's options line gives its seed;
 # an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
-# play fails the exit code; a seeded run's clock goes on where the folder's last run stopped.
+# play fails the exit code; a seeded run's clock goes on where the folder's last run stopped; the
+# roads script prints its usage and each road's first sentence whole.
 set -u
 app="$1"
 work="$(mktemp -d)"
@@ -155,7 +156,7 @@ days xyz|'xyz' is not a count from 0 to 100000
 wait-scene Title abc|'abc' is not a number of seconds
 wait-scene Title 5 # later|extra words after '5'
 wait-panel|wait-panel needs a panel class
-alert|alert needs a system text id
+alert|alert needs a button's word or its system text id
 tap|tap needs a path
 jump Title|unknown step 'jump'
 CASES
@@ -342,6 +343,28 @@ else
         sed "s/^/  $folder: /" "$work/$folder/device_clock" 2>/dev/null
     done
     tail -n 5 "$work/err" | sed 's/^/  stderr: /'
+    failed=$((failed + 1))
+fi
+
+# The roads script's own options, which play nothing: --help prints its usage and exits 0; --list
+# names every shipped road with its comment's first sentence whole, even where it runs over several
+# comment lines (the first road's does).
+roads="$(dirname "${BASH_SOURCE[0]}")/../scripts/roads.sh"
+if bash "$roads" --help >"$work/out" 2>"$work/err" && grep -q '^usage: bash scripts/roads.sh' "$work/out"; then
+    echo "ok: roads.sh --help prints its usage"
+else
+    echo "FAILED: roads.sh --help prints its usage"
+    sed 's/^/  /' "$work/out" "$work/err" | head -5
+    failed=$((failed + 1))
+fi
+first="first            A first road, written from what the game prints: a new guest arrives in the port, is moved to the south woods and gathers at the herb spot until a monster comes out, fights it, and back in the port talks with the nearest citizen, buys bread in the figure shop and walks out to castle street."
+roadCount=$(find "$(dirname "$roads")/autoplay" -maxdepth 1 -name '*.txt' | wc -l)
+if bash "$roads" --list >"$work/out" 2>"$work/err" && grep -qxF -- "$first" "$work/out" &&
+    [ "$(wc -l <"$work/out")" -eq "$roadCount" ] && ! grep -qv '[.!?]$' "$work/out"; then
+    echo "ok: roads.sh --list gives each road's first sentence whole"
+else
+    echo "FAILED: roads.sh --list gives each road's first sentence whole"
+    grep -v '[.!?]$' "$work/out" | sed 's/^/  cut: /' | head -5
     failed=$((failed + 1))
 fi
 

@@ -10,13 +10,47 @@
 #   bash scripts/roads.sh                 every shipped road (scripts/autoplay/*.txt)
 #   bash scripts/roads.sh hud mail        the shipped roads of those names
 #   bash scripts/roads.sh path/to/my.txt  a road file anywhere
-#   bash scripts/roads.sh --list          each shipped road with the first line of its comment
+#   bash scripts/roads.sh --list          each shipped road with the first sentence of its comment
 #   bash scripts/roads.sh --keep ...      keeps the output and data folder of passing roads too
+#   bash scripts/roads.sh --help          this usage
 #
-# Exit code 1 when a road failed or a name is no road.
+# Exit code 1 when a road failed or a name is no road, 2 for an unknown option.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 autoplay="$root/scripts/autoplay"
+
+usage() {
+  cat <<'END'
+usage: bash scripts/roads.sh [--keep] [ROAD ...]
+       bash scripts/roads.sh --list | --help
+Plays roads in the release game, each alone on a fresh data folder, one line a road (pass or FAIL
+and its wall time); a failed road's output and data folder are kept and named.
+  ROAD       a shipped road's name (hud, mail) or a road file anywhere (my/road.txt); none: every
+             shipped road of scripts/autoplay
+  --keep     keep the output and data folder of passing roads too
+  --list     each shipped road with the first sentence of its comment
+  --help     this usage
+A road that names no seed on its "# options:" line is played with --seed 7; one with "# after: NAME"
+goes on from the shipped road NAME played first on the same folder; one with "# pending:" is skipped.
+Exit code 0 when every road passed, 1 when a road failed or a name is no road, 2 for an unknown option.
+END
+}
+
+# The first sentence of a road's opening comment, whole across its lines (the "# options:",
+# "# after:" and "# pending:" lines left out).
+first_sentence() {
+  awk '
+    /^#/ {
+      if ($0 ~ /^# *(options|after|pending):/) next
+      line = $0
+      sub(/^# ?/, "", line)
+      text = text (text == "" ? "" : " ") line
+      if (match(text, /[.!?]( |$)/)) { print substr(text, 1, RSTART); found = 1; exit }
+      next
+    }
+    { exit }
+    END { if (!found && text != "") print text }' "$1"
+}
 
 keep=0
 names=()
@@ -24,12 +58,13 @@ for arg in "$@"; do
   case "$arg" in
     --list)
       for road in "$autoplay"/*.txt; do
-        printf '%-16s %s\n' "$(basename "$road" .txt)" "$(sed -n '1s/^# *//p' "$road")"
+        printf '%-16s %s\n' "$(basename "$road" .txt)" "$(first_sentence "$road")"
       done
       exit 0
       ;;
+    --help|-h) usage; exit 0 ;;
     --keep) keep=1 ;;
-    -*) echo "roads.sh: unknown option '$arg' (--list, --keep)" >&2; exit 2 ;;
+    -*) echo "roads.sh: unknown option '$arg' (--list, --keep, --help)" >&2; exit 2 ;;
     *) names+=("$arg") ;;
   esac
 done

@@ -31,6 +31,9 @@ public:
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Start has run: a frame's start pass runs it once the component is active and enabled, so
+    // what its Start shows is on screen from that frame on.
+    bool IsStarted() const { return started; }
 
     // The callbacks of every frame and every contact that a component class may override, as bits.
     enum Phase : uint8_t {
