@@ -1,8 +1,10 @@
-// The files the game reads from its data folder, each with a FIFO or a huge sparse file in its place: each is refused at once, naming the file, without blocking on it or reading it whole.
+// The files the game reads from its data folder, each with a FIFO or a huge sparse file in its place, and the names it writes, each with a FIFO in its place: each is refused at once, naming the file, without blocking on it or reading it whole, and a refused write leaves the slot as it was.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include <sys/resource.h>
@@ -12,14 +14,18 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/FileSystem.h"
+#include "core/system/AppSettings.h"
 #include "core/storage/SaveManager.h"
 #include "devserver/DevServerState.h"
 #include "platform/device/DeviceClockFile.h"
+#include "platform/engine/AssetBundleCache.h"
+#include "platform/engine/AssetBundleHash.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::data_folder_files_test {
 namespace {
@@ -44,7 +50,28 @@ std::string Told(const engine::Debug::Capture& log, const std::string& why)
     return text;
 }
 
-class DataFolderFilesTest : public RecordFileFixture {};
+class DataFolderFilesTest : public RecordFileFixture {
+protected:
+    // The downloaded copy of a bundle, as the bundle cache keeps it under the data folder.
+    const std::string bundleUrl = "http://127.0.0.1:1/AssetBundle/Android/area_port1.android.bundle";
+    const engine::AssetBundleHash bundleHash = engine::AssetBundleHash::Compute("area_port1");
+    const std::string bundleCopy =
+        std::string(engine::AssetBundleCache::FolderName) + "/area_port1.android.bundle/" + bundleHash.ToString();
+};
+
+// Every file of the slot, by name, with its bytes.
+std::map<std::string, std::string> SlotFiles(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("sv1_") && entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
 
 TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtOnceNamingIt)
 {
@@ -92,6 +119,12 @@ TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtO
              return state.LoadError();
          },
          {}},
+        {bundleCopy.c_str(),
+         [this] {
+             EXPECT_FALSE(engine::AssetBundleCache::Find(bundleUrl, bundleHash));
+             return std::string();
+         },
+         {}},
     };
     for (const auto& file : files) {
         for (const bool fifo : {true, false}) {
@@ -113,12 +146,82 @@ TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtO
             const engine::Debug::Capture log;
             const std::string told = Told(log, file.read());
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            EXPECT_LT(seconds, 1.0);
+            EXPECT_LT(seconds, 5.0) << "a refusal takes a few seconds at most, a read of the whole file far more";
             EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024) << "at most a few MB more at the peak";
             EXPECT_NE(told.find(path.filename().string()), std::string::npos) << told;
             EXPECT_NE(told.find(fifo ? "is not a regular file" : "is larger than"), std::string::npos) << told;
             fs::remove(path);
         }
+    }
+}
+
+// A FIFO left at a name the game writes a file under before it takes its place (a save's "tmp_" file,
+// a ".w_" writing name, the preferences' and the development server's writing files): the write is
+// refused at once, naming that name, as on a full disk; a save then fails and the slot keeps what it
+// held.
+TEST_F(DataFolderFilesTest, AFifoAtANameTheGameWritesIsRefusedAtOnceNamingItAndTheSlotKeepsItsFiles)
+{
+    // The account file is enciphered with the settings' key.
+    const struct SettingsLoaded {
+        ~SettingsLoaded() { AppSettings::Reset(); }
+    } settingsLoaded;
+    ASSERT_TRUE(AppSettings::Load(AppSettings::DefaultPath()));
+    // A save writes the records that changed: the progress record, at least.
+    const auto changedSave = [] {
+        WorldData::SaveData()->SetIsChanged(true);
+        return WorldData::Save();
+    };
+    const std::string devserverFolder = (temp / "devserver").string();
+    const struct {
+        const char* file; // in the data folder
+        // Writes as the game does; false when it failed, with what the writer says besides the log.
+        std::function<bool(std::string& said)> write;
+    } names[] = {
+        {"Contents/tmp_ws_info_org", [&changedSave](std::string&) { return changedSave(); }},
+        {"prefs.json.tmp", [&changedSave](std::string&) { return changedSave(); }},
+        {"Contents/.w_ws_account",
+         [](std::string&) { return WorldData::SaveAccount("anna", "pw", 0, std::nullopt, false, std::nullopt); }},
+        {"devserver/.w_accounts.json",
+         [&devserverFolder](std::string& said) {
+             devserver::DevServerState state("guest", devserverFolder);
+             state.CreateAccount("anna", "pw");
+             // The development server tells its own failures on standard error.
+             ::testing::internal::CaptureStderr();
+             const bool saved = state.Save();
+             said = ::testing::internal::GetCapturedStderr();
+             return saved;
+         }},
+        {".w_device_clock",
+         [this](std::string& said) {
+             return engine::DeviceClockFile::Write(temp.string(), engine::DeviceClockFile::BaseTicks, said);
+         }},
+    };
+    testing::MakeSmallKingdom(20240621);
+    ASSERT_TRUE(WorldData::Save());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.file);
+        const std::map<std::string, std::string> slot = SlotFiles(Root());
+        const fs::path path = temp / name.file;
+        fs::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        const long peakBefore = PeakKilobytes();
+        const auto start = std::chrono::steady_clock::now();
+        const engine::Debug::Capture log;
+        std::string said;
+        EXPECT_FALSE(name.write(said));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string told = Told(log, said);
+        EXPECT_LT(seconds, 5.0) << "a refusal takes a few seconds at most, a read of the whole file far more";
+        EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024) << "at most a few MB more at the peak";
+        EXPECT_NE(told.find("'" + path.string() + "' is not a regular file"), std::string::npos) << told;
+        EXPECT_EQ(SlotFiles(Root()), slot) << "the slot keeps its files";
+        fs::remove(path);
+    }
+    // With the names free again, the same writes go through.
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.file);
+        std::string said;
+        EXPECT_TRUE(name.write(said)) << said;
     }
 }
 

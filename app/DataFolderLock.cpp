@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kingdom {
@@ -18,12 +19,18 @@ DataFolderLock::~DataFolderLock()
     }
 }
 
-bool DataFolderLock::Take(const std::string& folder, std::string& why)
+bool DataFolderLock::Take(const std::string& folder, std::string& why, std::string_view what)
 {
     const std::string path = (std::filesystem::path(folder) / FileName).string();
-    const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (opened < 0) {
         why = "the lock file '" + path + "' cannot be opened: " + std::strerror(errno);
+        return false;
+    }
+    struct stat info = {};
+    if (::fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(opened);
+        why = "the lock file '" + path + "' is not a regular file";
         return false;
     }
     int locked = 0;
@@ -33,8 +40,8 @@ bool DataFolderLock::Take(const std::string& folder, std::string& why)
     if (locked != 0) {
         const int error = errno;
         ::close(opened);
-        why = error == EWOULDBLOCK ? "the data folder '" + folder + "' is in use by another game"
-                                   : "the data folder '" + folder + "' cannot be locked: " + std::strerror(error);
+        why = error == EWOULDBLOCK ? "the " + std::string(what) + " '" + folder + "' is in use by another game"
+                                   : "the " + std::string(what) + " '" + folder + "' cannot be locked: " + std::strerror(error);
         return false;
     }
     fd = opened;

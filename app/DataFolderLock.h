@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kingdom {
 
@@ -16,8 +17,10 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     // Takes the lock of the folder without waiting; false, with why, when another process holds it
-    // or the lock file cannot be opened. The lock lasts until this object goes (or the process ends).
-    bool Take(const std::string& folder, std::string& why);
+    // ("the WHAT 'FOLDER' is in use by another game") or the lock file cannot be opened (or is no
+    // regular file: a FIFO or a link at its name is refused, not waited on or followed). The lock
+    // lasts until this object goes (or the process ends).
+    bool Take(const std::string& folder, std::string& why, std::string_view what = "data folder");
 
 private:
     int fd = -1;

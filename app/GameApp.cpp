@@ -4,9 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/DataFolderLock.h"
 #include "app/GameLoop.h"
@@ -19,6 +20,7 @@
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
 #include "platform/device/DeviceClockFile.h"
+#include "platform/device/DeviceFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -59,22 +61,29 @@ bool CheckDataFolder(const std::string& folder)
                                 (ec ? ec.message() : std::string("it is not a folder")));
         return false;
     }
-    const fs::path probe = fs::path(folder) / ".kingdom_write_probe";
-    bool written = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        written = out && (out << 'k') && out.flush();
+    // The probe is made anew, as every file the game writes is: a FIFO or a link at its name is refused.
+    const std::string probe = (fs::path(folder) / ".kingdom_write_probe").string();
+    std::string why;
+    const int fd = engine::DeviceFile::CreateNew(probe, why);
+    bool written = fd >= 0 && engine::DeviceFile::WriteAll(fd, "k");
+    if (fd >= 0) {
+        written = ::close(fd) == 0 && written;
+        fs::remove(probe, ec);
     }
-    fs::remove(probe, ec);
     if (!written) {
-        engine::Debug::LogError("the data folder '" + folder + "' cannot be written");
+        engine::Debug::LogError("the data folder '" + folder + "' cannot be written" + (why.empty() ? "" : ": " + why));
         return false;
     }
     return true;
 }
 } // namespace
 
-void GameApp::RequestStop(int signal) { stopSignal = signal; }
+void GameApp::RequestStop(int signal)
+{
+    stopSignal = signal;
+    // A frame that awaits a server's answer ends now, so the stop is acted on at once.
+    engine::Http::StopAwaiting();
+}
 
 GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)> status)
     : options(std::move(options)), status(std::move(status))
@@ -109,6 +118,7 @@ int GameApp::Run()
         }
     }
     DataFolderLock folderLock;
+    DataFolderLock saveFolderLock;
     // The given folder is checked (and made) before the engine reads it, which would log its own
     // error for a folder it cannot make: each error is told once.
     if (!options.dataFolder.empty()) {
@@ -127,9 +137,11 @@ int GameApp::Run()
         if (!CheckDataFolder(folder) || !CheckDataFolder(folder + std::string(FileSystem::contentsFolder))) {
             return 1;
         }
-        // Two games on one folder would mix their saves: the first holds it until it stops.
+        // Two games on one folder would mix their saves: the first holds it until it stops. The save
+        // folder is held too, so that one reached from another data folder through a link is refused.
         std::string why;
-        if (!folderLock.Take(folder, why)) {
+        if (!folderLock.Take(folder, why) ||
+            !saveFolderLock.Take(folder + std::string(FileSystem::contentsFolder), why, "save folder")) {
             engine::Debug::LogError(why);
             return 1;
         }

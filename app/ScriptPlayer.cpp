@@ -798,6 +798,11 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
             why = "'" + args[1] + "' is not a tag (kingdom --list tags names them)";
             return false;
         }
+        if (WorldData::IsEntranceTag(static_cast<WorldData::Tag>(*tag))) {
+            why = args[1] + " is where the player arrives in the area, no place to act at "
+                  "(kingdom --list areas lists the zones of each area apart from its arrival points)";
+            return false;
+        }
         line.name = args[1];
         line.enumValue = *tag;
         return limitAt(2);

@@ -155,9 +155,9 @@ TEST_F(ScriptPlayerWords, ThePanelsStepPrintsTheStepThatTakesEachButton)
     EXPECT_EQ(first, 0);
 }
 
-// The fountain park's fifth exit leads a new guest into Residence 1, whose house list opens as the
-// hall's scene starts and holds the world: the act at the exit ends as that list opens, with its line,
-// rather than wait for a world the list holds.
+// Suburb Street's second exit leads a new guest into the Suburb 1 court, whose house list opens as
+// the hall's scene starts and holds the world: the act at the exit ends as that list opens, with its
+// line, rather than wait for a world the list holds.
 TEST(ScriptPlayerExit, AnActAtAnExitEndsWithThePanelTheGameAnswersWith)
 {
     SCOPED_TRACE(testing::SeedAsRoad("walk.txt"));
@@ -165,10 +165,10 @@ TEST(ScriptPlayerExit, AnActAtAnExitEndsWithThePanelTheGameAnswersWith)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
-    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "warp area_fountainpark 60", "act at Exit5 60"}, 0, log),
+    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "warp area_suburbstreet 60", "act at Exit2 60"}, 0, log),
               Status::Done)
         << testing::RoadEnd(log);
-    EXPECT_EQ(log.back(), "step 3: act at Exit5 60: ok, the panel HouseListPanel(Clone) (class HouseListPanel) opened");
+    EXPECT_EQ(log.back(), "step 3: act at Exit2 60: ok, the panel HouseListPanel(Clone) (class HouseListPanel) opened");
     EXPECT_EQ(testing::PlayLines(fixture, {"wait-panel HouseListPanel 1"}, 0, log), Status::Done) << testing::RoadEnd(log);
 }
 

@@ -52,6 +52,11 @@ TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
         {"paste", "line 2: paste needs a path"},
         {"slide UI Root/Slider 2", "line 2: '2' is not a slider value from 0 to 1"},
         {"act at NoSuchTag", "line 2: 'NoSuchTag' is not a tag (kingdom --list tags names them)"},
+        {"act at Entrance3", "line 2: Entrance3 is where the player arrives in the area, no place to act at "
+                             "(kingdom --list areas lists the zones of each area apart from its arrival points)"},
+        {"repeat 3 until BattlePanel act at EntranceWarp 20",
+         "line 2: EntranceWarp is where the player arrives in the area, no place to act at "
+         "(kingdom --list areas lists the zones of each area apart from its arrival points)"},
         {"warp nowhere", "line 2: 'nowhere' is not an area (kingdom --list areas names them)"},
         {"hold 0", "line 2: '0' is not an item id (kingdom --list items names them)"},
         {"action-key now", "line 2: action-key takes no argument"},

@@ -16,6 +16,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "devserver/MasterRoutes.h"
+#include "field/zones/ZoneExit.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FileBytes.h"
@@ -123,9 +124,9 @@ bool PrintItems(const std::function<void(const std::string&)>& line)
     return true;
 }
 
-// The link table as the game builds it from its resource "LinkArea": the n-th neighbour of an area is
-// the area behind its exit zone n.
-LinkAreaData::Registry LinkTable()
+// The lines of the link table's resource "LinkArea", read from the built-in resources (the game's
+// resource loader, which the game system brings, does not run for a word list).
+std::vector<std::string> LinkLines()
 {
     std::vector<std::string> lines;
     if (const std::optional<std::string> text = engine::Resources::LoadText("Text/LinkArea")) {
@@ -140,27 +141,25 @@ LinkAreaData::Registry LinkTable()
             begin = end + 1;
         }
     }
-    return LinkAreaData::Build(lines);
-}
-
-// The area behind the exit zone of the tag; unknown where the table names none.
-AreaName ExitLeadsTo(const LinkAreaData::Registry& links, AreaName area, WorldData::Tag exit)
-{
-    const auto router = links.find(area);
-    const auto index = static_cast<size_t>(static_cast<int32_t>(exit) - static_cast<int32_t>(WorldData::Tag::Exit1));
-    if (router == links.end() || index >= router->second.Adjoin().size()) {
-        return AreaName::unknown;
-    }
-    return router->second.Adjoin()[index];
+    return lines;
 }
 
 // warp AREA: an area with a scene can be warped to; its zone tags are those act at and tap-marker
-// find there, and each exit leads where the link table says.
+// find there, and each exit leads where a walk through it arrives (the link table's neighbour at the
+// exit's number, or past the hall beside a home), with the link beside it where the two differ. The
+// entrance tags, where arrivals from the neighbours stand, are listed apart: no step acts at them.
 void PrintAreas(const std::function<void(const std::string&)>& line)
 {
     const std::map<std::string, fs::path> scenes = SceneFiles();
-    const LinkAreaData::Registry links = LinkTable();
+    LinkAreaData::Setup(LinkLines());
     std::vector<std::string> sceneless;
+    const auto join = [](const std::vector<WorldData::Tag>& tags) {
+        std::string names;
+        for (const WorldData::Tag tag : tags) {
+            names += (names.empty() ? "" : ", ") + EnumUtility::ToString(tag);
+        }
+        return names;
+    };
     for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
         const auto area = static_cast<AreaName>(item.value);
         if (area == AreaName::unknown) {
@@ -175,21 +174,28 @@ void PrintAreas(const std::function<void(const std::string&)>& line)
         if (const std::optional<engine::JsonValue> scene = ReadJson(*file); scene && scene->is_object() && scene->contains("objects")) {
             CollectZoneTags((*scene)["objects"], tags);
         }
-        std::string names;
-        for (const int32_t tag : tags) {
-            names += (names.empty() ? "" : ", ") + EnumUtility::ToString(static_cast<WorldData::Tag>(tag));
-        }
-        line(std::string(item.name) + "  (scene " + AreaData::GetSceneName(area).value_or("") + ")  zone tags: " +
-             (names.empty() ? "none" : names));
+        std::vector<WorldData::Tag> zones;
+        std::vector<WorldData::Tag> arrivals;
         for (const int32_t value : tags) {
             const auto tag = static_cast<WorldData::Tag>(value);
+            (WorldData::IsEntranceTag(tag) ? arrivals : zones).push_back(tag);
+        }
+        line(std::string(item.name) + "  (scene " + AreaData::GetSceneName(area).value_or("") + ")  zone tags: " +
+             (zones.empty() ? "none" : join(zones)) +
+             (arrivals.empty() ? "" : "  arrival points, not for act at: " + join(arrivals)));
+        for (const WorldData::Tag tag : zones) {
             if (!WorldData::IsExitTag(tag)) {
                 continue;
             }
-            const AreaName link = ExitLeadsTo(links, area, tag);
-            const bool linked = link != AreaName::unknown;
-            line("  " + EnumUtility::ToString(tag) + " -> " + (linked ? EnumUtility::ToString(link) : std::string("no area")) +
-                 (linked && !SceneFileOf(link, scenes) ? " (no scene)" : ""));
+            const AreaName link = WorldData::TagToExitArea(area, tag);
+            if (link == AreaName::unknown) {
+                line("  " + EnumUtility::ToString(tag) + " -> no area");
+                continue;
+            }
+            const AreaName arrival = ZoneExit::ArrivalArea(area, link);
+            line("  " + EnumUtility::ToString(tag) + " -> " + EnumUtility::ToString(arrival) +
+                 (SceneFileOf(arrival, scenes) ? "" : " (no scene)") +
+                 (arrival == link ? "" : " (link " + EnumUtility::ToString(link) + "; leaving a home passes its hall)"));
         }
     }
     line("areas without a scene:");

@@ -1,4 +1,4 @@
-// The README's list of road steps is the step table's, line for line; each list names its words; the panels list names the classes with their objects; the areas list and the words a road is checked against agree.
+// The README's list of road steps is the step table's, line for line; each list names its words; the panels list names the classes with their objects; the areas list and the words a road is checked against agree, and the list prints where each door of a hall's homes arrives.
 #include "app/WordLists.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,48 @@ TEST(WordListsTest, TheAreasWithAScenesExitsAndTheRoadWordsAgree)
     EXPECT_EQ(refusal({"use " + std::to_string(*words->items.begin())}), "");
     EXPECT_EQ(refusal({"hold 99999 5"}), "line 1: the item table has no item 99999 (kingdom --list items names them)");
     EXPECT_EQ(refusal({"use 99999"}).rfind("line 1: the item table has no item 99999", 0), 0U);
+}
+
+// The areas list prints for each door of the homes around the entrance halls the area a walk
+// through it arrives in: out of the hall to its street, with the hall as the door's link beside it,
+// or from one floor of Residence 1 to the other. The entrance tags stand apart from the zones.
+TEST(WordListsTest, TheAreasListPrintsWhereEachDoorOfAHallsHomesArrives)
+{
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WordLists::Print("areas", [&lines](const std::string& line) { lines.push_back(line); }));
+    // The header line of the area and its exit lines.
+    const auto block = [&lines](const std::string& area) {
+        const auto head = std::find_if(lines.begin(), lines.end(), [&area](const std::string& l) { return l.rfind(area + "  (scene ", 0) == 0; });
+        std::vector<std::string> found;
+        if (head != lines.end()) {
+            found.push_back(*head);
+            for (auto it = head + 1; it != lines.end() && it->rfind("  ", 0) == 0; ++it) {
+                found.push_back(*it);
+            }
+        }
+        return found;
+    };
+    const auto through = [](const std::string& street, const std::string& hall) {
+        return "  Exit1 -> " + street + " (link " + hall + "; leaving a home passes its hall)";
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> homes;
+    for (int room = 1; room <= 8; ++room) {
+        homes.push_back({"area_tavern2_" + std::to_string(room), {through("area_marketstreet", "area_tavern2")}});
+    }
+    for (int house = 1; house <= 5; ++house) {
+        homes.push_back({"area_suburb1_" + std::to_string(house), {through("area_suburbstreet", "area_suburb1")}});
+    }
+    homes.push_back({"area_residence1_1F", {through("area_fountainpark", "area_residence1"), "  Exit2 -> area_residence1_2F"}});
+    homes.push_back({"area_residence1_2F", {"  Exit1 -> area_residence1_1F"}});
+    for (const auto& [home, exits] : homes) {
+        const std::vector<std::string> found = block(home);
+        ASSERT_FALSE(found.empty()) << home << " has a scene";
+        EXPECT_EQ(std::vector<std::string>(found.begin() + 1, found.end()), exits) << home;
+    }
+
+    const std::vector<std::string> room = block("area_tavern2_4");
+    ASSERT_FALSE(room.empty());
+    EXPECT_EQ(room.front(), "area_tavern2_4  (scene area_tavern2_4)  zone tags: Bed, Exit1  arrival points, not for act at: Entrance1");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 # share the figure), a full test name, or a CTest entry of its own (`kingdom_test_cost`). Tests not
 # named here count a tenth of a second each; after its first run CTest goes by its own timings.
 set(KINGDOM_TEST_SECONDS
+  kingdom_data_folder_in_place=48
   VotesRoadTest=39
   HeroRoadTest=38
   EndingRoadTest=37

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/engine/AssetBundle.h"
@@ -107,6 +108,34 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesHoldTheAssetOfTheirName)
     EXPECT_GT(bundles, 0);
     EXPECT_TRUE(fs::exists(root / "bundles/Android/Android"));
     EXPECT_TRUE(fs::exists(root / "bundles/iOS/iOS"));
+    fs::remove_all(root);
+}
+
+// The bundle copy a start packs into the data folder takes each name by a rename: a link there to a
+// file outside the folder is replaced and the file it led to is left as it was; a FIFO there is
+// replaced, not opened (the pack would wait on it for good).
+TEST(AssetRoutesTest, PackingReplacesALinkOrAFifoAtAPackedNameWithoutWritingThroughIt)
+{
+    const fs::path root = fs::temp_directory_path() / ("kingdom_devbundles_links_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bundles/Android");
+    fs::create_directories(root / "bundles/iOS");
+    std::ofstream(root / "outside.txt") << "not the manifest";
+    fs::create_symlink(root / "outside.txt", root / "bundles/Android/Android");
+    ASSERT_EQ(::mkfifo((root / "bundles/iOS/iOS").c_str(), 0644), 0);
+    const std::string first = fs::directory_iterator(DevBundleSource())->path().filename().string();
+    ASSERT_EQ(::mkfifo((root / "bundles/Android" / (first + ".android.bundle")).c_str(), 0644), 0);
+    std::string error;
+    ASSERT_TRUE(PackDevBundles(root, &error)) << error;
+    std::ifstream in(root / "outside.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "not the manifest");
+    for (const fs::path& packed : {root / "bundles/Android/Android", root / "bundles/iOS/iOS",
+                                  root / "bundles/Android" / (first + ".android.bundle")}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(packed))) << packed;
+        std::ifstream file(packed, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(bytes)) << packed;
+    }
     fs::remove_all(root);
 }
 

@@ -9,6 +9,7 @@
 #include "core/util/StringExt.h"
 #include "economy/ShopData.h"
 #include "field/Animal.h"
+#include "field/zones/ZoneExit.h"
 #include "master/Master.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
@@ -192,14 +193,7 @@ AreaName Animal::hoseiEntranceAutoPC(AreaName exitNext)
         return candidates;
     };
     if (AreaData::IsHomeArea(nowArea)) {
-        if (const std::vector<AreaName>* fromHome = LinkAreaData::GetAdjoin(nowArea)) {
-            for (AreaName next : *fromHome) {
-                if (AreaData::IsEntranceArea(next)) {
-                    return AreaData::GetEntranceAreaExit(next);
-                }
-            }
-        }
-        return exitNext;
+        return ZoneExit::ArrivalArea(nowArea, exitNext);
     }
     if (!AreaData::IsEntranceArea(exitNext)) {
         return exitNext;

@@ -336,12 +336,16 @@ TEST_F(Contacts, ANonMembersEntryToAPremiumDungeonOffersMembershipAndThenRefuses
     EXPECT_TRUE(me->IsDungeonDisablePanelView());
 }
 
-TEST_F(Contacts, LeavingThePlayersHomeLeadsBeyondTheFirstAdjoiningEntrance)
+TEST_F(Contacts, LeavingThePlayersHomeLeadsBeyondTheFirstAdjoiningEntranceButItsFloorsStayInIt)
 {
     player->SetNowArea(area_castletown_1_1_1F);
     ASSERT_TRUE(AreaData::IsHomeArea(area_castletown_1_1_1F));
     Animal* me = ActorOf(*player, {0, 0, 0});
     EXPECT_EQ(me->hoseiEntranceAutoPC(area_castletown_1), area_castlestreet);
+    // The stairs to the house's upper floor and its way down stay in the house.
+    EXPECT_EQ(me->hoseiEntranceAutoPC(area_castletown_1_1_2F), area_castletown_1_1_2F) << "up";
+    player->SetNowArea(area_castletown_1_1_2F);
+    EXPECT_EQ(me->hoseiEntranceAutoPC(area_castletown_1_1_1F), area_castletown_1_1_1F) << "down";
     player->SetNowArea(area_port1);
     EXPECT_EQ(me->hoseiEntranceAutoPC(area_port2), area_port2) << "no entrance on the way";
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -75,9 +76,10 @@ bool IsSaveRunFile(std::string_view path)
 
 } // namespace
 
-bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> bytes)
+bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> bytes, std::string& why)
 {
     if (path.empty()) {
+        why = "no save root";
         return false;
     }
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -93,17 +95,23 @@ bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> by
         disk.fit = fit;
         // The store flushes its folder where an order of renames matters (the commit).
         disk.flushFolder = false;
-        std::string error;
-        return engine::DeviceFile::Replace(path, data, error, disk);
+        return engine::DeviceFile::Replace(path, data, why, disk);
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made anew, so that a FIFO or a link at the name is refused rather than waited on or written through.
+    const int fd = engine::DeviceFile::CreateNew(path, why);
     if (fd < 0) {
         return false;
     }
     const std::optional<size_t> fits = fit();
     const bool cut = fits && *fits < data.size();
     bool ok = engine::DeviceFile::WriteAll(fd, cut ? data.substr(0, *fits) : data) && !cut;
-    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        why = "'" + path + "' cannot be written: " + std::strerror(cut ? ENOSPC : errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = "'" + path + "' cannot be written: " + std::strerror(errno);
+    }
     return ok;
 }
 
@@ -211,7 +219,8 @@ bool FileSystem::FlushPath(const std::string& path, bool folder)
     if (path.empty()) {
         return false;
     }
-    const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO put in a written file's place since is not waited on.
+    const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         engine::Debug::LogError("file store: cannot open " + path + " to flush it");
         return false;
@@ -234,7 +243,7 @@ bool FileSystem::FlushRound(const std::vector<std::string>& paths)
     fds.reserve(paths.size());
     bool ok = true;
     for (const std::string& path : paths) {
-        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             engine::Debug::LogError("file store: cannot open " + path + " to flush it");
             ok = false;
@@ -286,9 +295,10 @@ bool FileSystem::IsFileExists(std::string_view name)
 
 bool FileSystem::WriteFile(std::string_view name, std::span<const uint8_t> bytes)
 {
-    const bool ok = WriteWhole(FullPath(name), bytes);
+    std::string why;
+    const bool ok = WriteWhole(FullPath(name), bytes, why);
     if (!ok) {
-        engine::Debug::LogError("file store: cannot write " + std::string(name));
+        engine::Debug::LogError("file store: cannot write " + std::string(name) + ": " + why);
     }
     return ok;
 }
@@ -363,9 +373,10 @@ void FileSystem::DeleteFiles(std::string_view pattern)
 
 bool FileSystem::FileWriteByFullPath(const std::string& path, std::span<const uint8_t> bytes)
 {
-    const bool ok = WriteWhole(path, bytes);
+    std::string why;
+    const bool ok = WriteWhole(path, bytes, why);
     if (!ok) {
-        engine::Debug::LogError("file store: cannot write " + path);
+        engine::Debug::LogError("file store: cannot write " + path + ": " + why);
     }
     return ok;
 }

@@ -140,8 +140,9 @@ public:
 
     // Writes the whole file at path: a file of a save run ("tmp_" name) in place, any other first
     // under a writing name, flushed, then renamed over the old one, so that a failure or a crash
-    // leaves the old file whole. False on any error.
-    static bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
+    // leaves the old file whole. Either name is made anew: what else stands there (a FIFO, a link, a
+    // folder) is refused, as a full disk is. False on any error, with why naming the file.
+    static bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes, std::string& why);
     // One flush of an open file or folder, through the hook when one is set. path names it.
     static bool Sync(int fd, FlushKind kind, std::string_view path);
 

@@ -1,5 +1,7 @@
-// ZoneExit: the linked area, the exits of events that are not on, and the label of the cell.
+// ZoneExit: the linked area, the exits of events that are not on, the label of the cell, and where a walk through an exit arrives.
 #include "field/zones/ZoneExit.h"
+
+#include <vector>
 
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "world/areas/AreaData.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom {
 
@@ -62,6 +65,21 @@ std::string ZoneExit::linkAreaNameText()
         }
     }
     return AreaData::GetAreaName(area).value_or("");
+}
+
+AreaName ZoneExit::ArrivalArea(AreaName from, AreaName link)
+{
+    if (!AreaData::IsHomeArea(from) || AreaData::IsHomeArea(link)) {
+        return link;
+    }
+    if (const std::vector<AreaName>* around = LinkAreaData::GetAdjoin(from)) {
+        for (AreaName next : *around) {
+            if (AreaData::IsEntranceArea(next)) {
+                return AreaData::GetEntranceAreaExit(next);
+            }
+        }
+    }
+    return link;
 }
 
 } // namespace kingdom

@@ -22,6 +22,12 @@ public:
     // comes from its way out and the way out's otherwise.
     std::string linkAreaNameText();
 
+    // The area a player walking on his own arrives in through an exit of the area `from` that links
+    // to `link`: an exit that leaves a home (for anything but another home: a floor of the same
+    // house) goes past the entrance hall beside it, to the hall's way out, which the exit's cell
+    // names; every other exit leads to its link.
+    static AreaName ArrivalArea(AreaName from, AreaName link);
+
 protected:
     // An exit to an event dungeon or the PvP arena whose event is not on is removed for the visit.
     void initialize() override;

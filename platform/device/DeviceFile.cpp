@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -34,6 +35,49 @@ bool DeviceFile::WriteAll(int fd, std::string_view data)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+int DeviceFile::CreateNew(const std::string& path, std::string& why)
+{
+    // O_EXCL never opens what is there, a link included; O_NONBLOCK keeps even that open from waiting.
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // A second try after removing a leftover; a third when something took the name meanwhile.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.c_str(), flags, 0644);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+        struct stat info = {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                continue;
+            }
+            break;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            why = "'" + path + "' is not a regular file";
+            return -1;
+        }
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            break;
+        }
+    }
+    why = "'" + path + "' cannot be written: " + std::strerror(errno);
+    return -1;
+}
+
+DeviceFile::Disk DeviceFile::Unflushed()
+{
+    Disk disk;
+    disk.flush = [](int, bool, const std::string&) { return true; };
+    disk.flushFolder = false;
+    return disk;
 }
 
 bool DeviceFile::Write(const std::string& path, std::string_view data, std::string& error)
@@ -68,9 +112,8 @@ bool DeviceFile::Replace(const std::string& path, std::string_view data, std::st
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     const std::string temp = (slash == std::string::npos ? std::string() : folder) + std::string(WritingPrefix) +
                              path.substr(slash == std::string::npos ? 0 : slash + 1);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = CreateNew(temp, error);
     if (fd < 0) {
-        error = temp + ": " + std::strerror(errno);
         return false;
     }
     std::string_view part = data;

@@ -30,10 +30,21 @@ public:
         bool flushFolder = true;
     };
     // Replaces the file at path whole: the bytes are written to WritingPrefix + its name in the same
-    // folder, flushed and closed (a failed close fails the write), renamed over the file, and the
-    // folder flushed; so that a failure, a full disk or a crash leaves the old file whole or the new
-    // one, never a part of either, and no writing file behind. False with the reason on failure.
+    // folder (made by CreateNew), flushed and closed (a failed close fails the write), renamed over
+    // the file, and the folder flushed; so that a failure, a full disk or a crash leaves the old file
+    // whole or the new one, never a part of either, and no writing file behind. Whatever stands at
+    // path itself (a FIFO, a link) is replaced by the rename, never opened or written through. False
+    // with the reason on failure.
     static bool Replace(const std::string& path, std::string_view data, std::string& error, const Disk& disk);
+    // Opens path for writing as a new, empty regular file of this process, without blocking on what
+    // stands at its name and without following a link there: a regular file left there (an earlier
+    // write's) is removed first; anything else (a FIFO, a link, a folder, a device) is refused, and
+    // nothing is opened. The open file, or -1 with why naming the path ("'PATH' is not a regular
+    // file", "'PATH' cannot be written: REASON").
+    static int CreateNew(const std::string& path, std::string& why);
+    // The Disk of a file that is made again from elsewhere when it is lost (a cache, a packed copy):
+    // it still takes its name by a rename, but nothing is flushed.
+    static Disk Unflushed();
     // Writes every byte of data to the open file, again after an interrupted call; false (errno set)
     // when a write fails.
     static bool WriteAll(int fd, std::string_view data);

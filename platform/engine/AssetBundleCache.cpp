@@ -2,12 +2,12 @@
 #include "platform/engine/AssetBundleCache.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/device/BoundedFile.h"
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/FileBytes.h"
 
 namespace engine {
 
@@ -53,17 +53,22 @@ std::optional<std::vector<uint8_t>> AssetBundleCache::Find(std::string_view url,
         return std::nullopt;
     }
     const fs::path file = fs::path(Folder()) / EntryKey(url) / hash.ToString();
+    // Opened without waiting and read only within the cap: a FIFO or a huge file in a copy's place
+    // is dropped as a damaged copy is, unread, and the bundle fetched again.
+    BoundedFile::Result read = BoundedFile::Read(file.string(), MaxCopyBytes);
+    if (read.outcome == BoundedFile::Outcome::Missing) {
+        return std::nullopt;
+    }
+    if (read.outcome == BoundedFile::Outcome::Read && AssetBundleHash::Compute(read.bytes) == hash) {
+        return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
+    }
+    const std::string why = read.outcome == BoundedFile::Outcome::Refused
+                                ? read.why
+                                : "'" + file.string() + "' does not match its version hash";
+    Debug::LogWarning("asset bundle cache: dropping a damaged copy of " + std::string(url) + ": " + why);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        return std::nullopt;
-    }
-    auto bytes = ReadFileBytes(file);
-    if (!bytes || AssetBundleHash::Compute(*bytes) != hash) {
-        Debug::LogWarning("asset bundle cache: dropping a damaged copy of " + std::string(url));
-        fs::remove(file, ec);
-        return std::nullopt;
-    }
-    return bytes;
+    fs::remove_all(file, ec);
+    return std::nullopt;
 }
 
 bool AssetBundleCache::IsVersionCached(std::string_view url, const AssetBundleHash& hash)
@@ -77,23 +82,22 @@ bool AssetBundleCache::Store(std::string_view url, const AssetBundleHash& hash, 
     if (!hash.IsValid() || AssetBundleHash::Compute(bytes) != hash) {
         return false;
     }
+    // A copy that Find would drop unread is not kept either.
+    if (bytes.size() > MaxCopyBytes) {
+        Debug::LogWarning("asset bundle cache: could not store " + std::string(url) + ": it is larger than " +
+                          BoundedFile::SizeText(MaxCopyBytes));
+        return false;
+    }
     const fs::path entry = fs::path(Folder()) / EntryKey(url);
     std::error_code ec;
     fs::create_directories(entry, ec);
     const std::string name = hash.ToString();
-    const fs::path temporary = entry / (name + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, entry / name, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // Written under a new name and renamed into place; a lost copy is fetched again, so nothing is flushed.
+    std::string why;
+    if (!DeviceFile::Replace((entry / name).string(),
+                             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why,
+                             DeviceFile::Unflushed())) {
+        Debug::LogWarning("asset bundle cache: could not store " + std::string(url) + ": " + why);
         return false;
     }
     // Only the newest version of a bundle file is kept.

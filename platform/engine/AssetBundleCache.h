@@ -20,16 +20,21 @@ namespace engine {
 class AssetBundleCache {
 public:
     static constexpr std::string_view FolderName = "AssetBundleCache";
+    // The most a cached copy is read of (the manifest gives no bundle's size): a larger copy is
+    // dropped unread as damaged, and a larger bundle is not cached.
+    static constexpr uint64_t MaxCopyBytes = 64 * 1024 * 1024;
 
     // The cache can be used (the data folder is known); always true on this platform.
     static bool Ready();
     static std::string Folder();
 
-    // The cached bytes of that version, checked against the hash; a damaged copy is deleted and
+    // The cached bytes of that version, checked against the hash; a damaged copy (other bytes, or
+    // no regular file of at most MaxCopyBytes) is deleted, logged as a warning naming it, and
     // nullopt returned. Nothing for an all-zero hash.
     static std::optional<std::vector<uint8_t>> Find(std::string_view url, const AssetBundleHash& hash);
     static bool IsVersionCached(std::string_view url, const AssetBundleHash& hash);
-    // Writes the bytes (which must match the hash) as that version; false when it could not.
+    // Writes the bytes (which must match the hash) as that version; false when it could not (a
+    // failed write, or more than MaxCopyBytes, logged as a warning).
     static bool Store(std::string_view url, const AssetBundleHash& hash, std::span<const uint8_t> bytes);
     // Deletes every cached bundle; false when something could not be deleted.
     static bool ClearCache();

@@ -3,7 +3,6 @@
 
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundleCache.h"
-#include "platform/engine/Debug.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace engine {
@@ -63,8 +62,8 @@ void AssetBundleDownload::Finish()
             error = std::string(HashMismatchError);
         } else if (!(content = AssetBundle::LoadFromMemory(bytes, FileNameOf(url)))) {
             error = std::string(NotABundleError);
-        } else if (hash.IsValid() && !AssetBundleCache::Store(url, hash, bytes)) {
-            Debug::LogWarning("asset bundle cache: could not store " + url);
+        } else if (hash.IsValid()) {
+            AssetBundleCache::Store(url, hash, bytes); // a copy not kept is logged, and fetched again next time
         }
     }
     transfer.reset();

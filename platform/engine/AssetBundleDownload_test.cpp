@@ -8,17 +8,20 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundleCache.h"
 #include "platform/engine/AssetBundlePacker.h"
+#include "platform/engine/Debug.h"
 #include "platform/net/Http.h"
 #include "testing/LoopbackServer.h"
 
@@ -144,20 +147,49 @@ TEST_F(AssetBundleDownloadTest, RefusedBytesAndErrorsAreReportedAndNotCached)
     }
 }
 
+// A cached copy that is not the version's bytes, or no regular file within the cap (a FIFO, a
+// folder, a huge sparse file), is dropped unread with a warning naming it, and the bundle is fetched
+// again and cached anew.
 TEST_F(AssetBundleDownloadTest, ADamagedCacheCopyIsDroppedAndFetchedAgain)
 {
     Serve("chair.android.bundle", chair);
     const auto hash = AssetBundleHash::Compute(chair);
-    ASSERT_TRUE(AssetBundleCache::Store(Url("chair.android.bundle"), hash, chair));
     const fs::path copy = fs::path(AssetBundleCache::Folder()) / "chair.android.bundle" / hash.ToString();
-    ASSERT_TRUE(fs::is_regular_file(copy));
-    std::ofstream(copy, std::ios::binary | std::ios::trunc) << "damaged";
-    auto request = AssetBundleDownload::Get(Url("chair.android.bundle"), hash);
-    ASSERT_TRUE(Finish(*request));
-    EXPECT_FALSE(request->IsFromCache());
-    EXPECT_TRUE(request->GetContent());
-    EXPECT_EQ(Hits("chair.android.bundle"), 1);
-    EXPECT_EQ(AssetBundleCache::Find(Url("chair.android.bundle"), hash), chair);
+    const struct {
+        const char* what;
+        std::function<void()> place;
+        const char* why;
+    } cases[] = {
+        {"other bytes", [&] { std::ofstream(copy, std::ios::binary | std::ios::trunc) << "damaged"; },
+         "does not match its version hash"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(copy.c_str(), 0644), 0); }, "is not a regular file"},
+        {"a folder", [&] { fs::create_directory(copy); }, "is not a regular file"},
+        {"a sparse file of 3 GB",
+         [&] {
+             std::ofstream(copy, std::ios::binary).close();
+             fs::resize_file(copy, uint64_t{3} << 30);
+         },
+         "is larger than 64 MB"},
+    };
+    int fetched = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(AssetBundleCache::Store(Url("chair.android.bundle"), hash, chair));
+        ASSERT_TRUE(fs::is_regular_file(copy));
+        fs::remove(copy);
+        c.place();
+        const Debug::Capture log;
+        auto request = AssetBundleDownload::Get(Url("chair.android.bundle"), hash);
+        ASSERT_TRUE(Finish(*request));
+        EXPECT_FALSE(request->IsFromCache());
+        EXPECT_TRUE(request->GetContent());
+        EXPECT_EQ(Hits("chair.android.bundle"), ++fetched);
+        EXPECT_EQ(log.Count(Debug::Level::Warning), 1u);
+        EXPECT_TRUE(log.Contains(Debug::Level::Warning, "asset bundle cache: dropping a damaged copy of " +
+                                                            Url("chair.android.bundle") + ": '" + copy.string() +
+                                                            "' " + c.why));
+        EXPECT_EQ(AssetBundleCache::Find(Url("chair.android.bundle"), hash), chair);
+    }
     // Bytes that do not match are never stored.
     EXPECT_FALSE(AssetBundleCache::Store(Url("chair.android.bundle"), AssetBundleHash::Compute("x"), chair));
 }

@@ -2,10 +2,10 @@
 #include "platform/engine/AssetBundlePacker.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/AssetBundleFile.h"
 #include "platform/engine/AssetBundleHash.h"
 #include "platform/engine/AssetBundleManifest.h"
@@ -29,12 +29,13 @@ void SetError(std::string* error, std::string text)
     }
 }
 
-bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
+// Writes the file under a new name beside it and renames it into place, so that a FIFO or a link at
+// its name is replaced, never opened or written through. A packed file is made again from its
+// sources when lost, so nothing is flushed. False with why naming the file.
+bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& why)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return DeviceFile::Replace(path.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                               why, DeviceFile::Unflushed());
 }
 
 std::vector<uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
@@ -161,16 +162,17 @@ bool AssetBundlePacker::PackTree(const fs::path& source, const fs::path& out, st
             return false;
         }
         const std::string file = folder.filename().string() + std::string(extension);
-        if (!WriteFile(out / file, *bundle)) {
-            SetError(error, "cannot write " + (out / file).string());
+        if (std::string why; !WriteFile(out / file, *bundle, why)) {
+            SetError(error, "cannot write " + (out / file).string() + ": " + why);
             return false;
         }
         files.emplace(file, std::move(*bundle));
     }
     auto manifest = PackManifest(files);
     const fs::path manifestPath = out / std::string(platformFolder);
-    if (!manifest || !WriteFile(manifestPath, *manifest)) {
-        SetError(error, "cannot write " + manifestPath.string());
+    std::string why = "the manifest cannot be packed";
+    if (!manifest || !WriteFile(manifestPath, *manifest, why)) {
+        SetError(error, "cannot write " + manifestPath.string() + ": " + why);
         return false;
     }
     return true;

@@ -38,7 +38,9 @@ public:
     static std::optional<std::vector<uint8_t>> PackManifest(const std::map<std::string, std::vector<uint8_t>>& files);
 
     // Packs every sub-folder of source into out/<sub-folder name><extension>, then writes the
-    // manifest of all of them as out/<platformFolder>. False with the reason on the first failure.
+    // manifest of all of them as out/<platformFolder>; each file is written under a new name and
+    // renamed into place, so whatever stood at its name (a FIFO, a link) is replaced, not written
+    // through. False with the reason on the first failure.
     static bool PackTree(const std::filesystem::path& source, const std::filesystem::path& out,
                          std::string_view platformFolder, std::string_view extension, std::string* error = nullptr);
 };

@@ -1,11 +1,9 @@
 // The preference store's memory image, its lazy load and its atomic write of "prefs.json".
 #include "platform/engine/PlayerPrefs.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -240,9 +238,10 @@ bool PlayerPrefs::WriteStaged(std::string& tempPath)
     const std::string text = Json::Dump(root);
 
     const fs::path temp = StorePath(s.folder).string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string why;
+    const int fd = DeviceFile::CreateNew(temp.string(), why);
     if (fd < 0) {
-        Debug::LogError("preferences could not be written to " + temp.string() + ": " + std::strerror(errno));
+        Debug::LogError("preferences could not be written: " + why);
         return false;
     }
     const bool written = DeviceFile::WriteAll(fd, text);
@@ -292,7 +291,7 @@ bool PlayerPrefs::Save()
         return true;
     }
     // The data must be on disk before the rename makes it the store.
-    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
     if (fd >= 0) {
         ::close(fd);

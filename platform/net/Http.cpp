@@ -2,6 +2,7 @@
 #include "platform/net/Http.h"
 
 #include <algorithm>
+#include <atomic>
 #include <curl/curl.h>
 #include <vector>
 
@@ -33,6 +34,10 @@ HttpState& httpState()
     static HttpState state;
     return state;
 }
+
+// Set by a stop request, which may come from a signal handler: lock-free, so safe there.
+std::atomic<bool> awaitingStopped{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
 
@@ -110,7 +115,7 @@ void Http::Poll()
     }
 
     PerformAndFinish();
-    while (s.awaitAnswers && !s.running.empty()) {
+    while (s.awaitAnswers && !awaitingStopped.load() && !s.running.empty()) {
         // Sleeps until a socket is ready or 50 ms pass; each transfer's own time-out bounds the wait.
         curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
         PerformAndFinish();
@@ -121,12 +126,15 @@ void Http::SetAwaitAnswers(bool on) { httpState().awaitAnswers = on; }
 
 bool Http::AwaitAnswers() { return httpState().awaitAnswers; }
 
+void Http::StopAwaiting() { awaitingStopped.store(true); }
+
 size_t Http::RunningCount() { return httpState().running.size(); }
 
 void Http::Reset()
 {
     HttpState& s = httpState();
     s.awaitAnswers = false;
+    awaitingStopped.store(false);
     const std::vector<std::shared_ptr<HttpTransfer>> all = s.running;
     for (const auto& t : all) {
         t->Abort();

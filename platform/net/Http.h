@@ -21,6 +21,10 @@ public:
     // repeats exactly, and runs at the machine's speed. Off by default.
     static void SetAwaitAnswers(bool on);
     static bool AwaitAnswers();
+    // The game is asked to stop: a Poll that awaits answers returns at its next look (within 50 ms)
+    // and no later one waits, so that a stop is not held up by a server that does not answer. Safe
+    // to call from a signal handler or another thread; Reset clears it.
+    static void StopAwaiting();
     // Transfers sent and not yet finished.
     static size_t RunningCount();
     // Aborts every running transfer, closes the connections kept open for reuse and ends the

@@ -451,6 +451,35 @@ TEST_F(HttpTransferTest, PollerComponentDrivesTransfersFromTheFrameLoop)
     EXPECT_EQ(t->Text(), "answer:lang=en");
 }
 
+// A stop asked while a poll awaits a server that does not answer ends the awaiting at once: the poll
+// returns with the transfer still running, long before its time-out, and later polls do not wait.
+TEST_F(HttpTransferTest, AStopEndsTheAwaitingOfAnAnswerThatDoesNotCome)
+{
+    Http::SetAwaitAnswers(true);
+    HttpForm form;
+    form.AddField("n", "1");
+    auto hung = HttpTransfer::Post(Url("/hang"), form);
+    ASSERT_TRUE(hung->Send());
+    std::thread stop([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Http::StopAwaiting();
+    });
+    Http::Poll();
+    stop.join();
+    EXPECT_FALSE(hung->IsDone()) << "the 30 s time-out did not end it: the stop did";
+    EXPECT_EQ(Http::RunningCount(), 1u);
+    Http::Poll();
+    EXPECT_FALSE(hung->IsDone());
+    // The reset lets a later run await answers again.
+    Http::Reset();
+    Http::SetAwaitAnswers(true);
+    auto echo = HttpTransfer::Post(Url("/echo"), form);
+    ASSERT_TRUE(echo->Send());
+    Http::Poll();
+    EXPECT_EQ(echo->Text(), "answer:n=1");
+    Http::Reset();
+}
+
 // Awaiting answers: one poll ends every running transfer, however slow the server, so a frame loop
 // takes each answer in the frame after its request; a hung server is still ended by the time-out.
 TEST_F(HttpTransferTest, AwaitedAnswersEndWithinOnePoll)

@@ -171,6 +171,13 @@ void LinkAreaData::Setup()
     }
 }
 
+void LinkAreaData::Setup(const std::vector<std::string>& lines)
+{
+    if (!dicDistance || dicDistance->empty()) {
+        dicDistance = Build(lines);
+    }
+}
+
 const LinkAreaData::Registry& LinkAreaData::Routers()
 {
     Setup();

@@ -57,6 +57,10 @@ public:
 
     // Builds the registry once from "LinkArea"; later calls return at once.
     static void Setup();
+    // Builds the registry from the lines of "LinkArea" that the caller read itself, where the game's
+    // resource loader does not run (the command line's word lists); a registry that holds areas is
+    // kept.
+    static void Setup(const std::vector<std::string>& lines);
     // Builds a registry from the resource's lines (checked: long lines are cut to MaxAdjoin,
     // neighbours without a line of their own are skipped while routes are spread; both logged).
     static Registry Build(const std::vector<std::string>& lines);

@@ -78,8 +78,12 @@ void AccountSettingPanel::Initialize(CloseDelegate closeDelegate)
     addCommonParts(SystemTextExt::GetText(SystemText::AccountSetting), true, true);
     initialize();
     SetCloseDelegate(std::move(closeDelegate));
-    // MakeAccount waits for a password set or a name given: opening the form sets nothing.
     isGuest = WorldData::IsGuestAccount();
+    // A named account was made, here or on another device whose kingdom this one may have taken
+    // back from the server: its screen completes MakeAccount (once); a guest completes it by naming.
+    if (!isGuest) {
+        completeMakeAccount();
+    }
     if (engine::UIInput* name = field(namePath)) {
         name->SetValue(isGuest ? std::string() : WorldData::MyAccountName().value_or(""));
         name->SetInteractable(isGuest);
