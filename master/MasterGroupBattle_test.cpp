@@ -6,10 +6,9 @@
 #include <set>
 
 #include "core/util/EnumUtility.h"
-#include "master/MasterRequest.h"
 #include "people/being/AnimalData.h"
-#include "platform/codec/Json.h"
 #include "testing/GameFixture.h"
+#include "testing/ShippedTables.h"
 #include "devserver/MasterRoutes.h"
 #include "world/areas/AreaData.h"
 
@@ -21,22 +20,13 @@ const Master::Type BattleTables[] = {
     Master::Type::TrapLottery, Master::Type::Dungeon, Master::Type::DungeonStage, Master::Type::DungeonLottery,
 };
 
-// Loads one sample table as its download answer would; the number of rows added.
-int32_t LoadSample(Master::Type type)
-{
-    engine::JsonValue params = {{"table_name", Master::GetName(type)}, {"table_date", std::string(Master::InitialDate)}};
-    const auto answer = devserver::MasterLoadScript(devserver::SampleMasterFolder(), params);
-    EXPECT_TRUE(answer.IsOk()) << Master::GetName(type);
-    return MasterRequest::ApplyRows(type, answer.result);
-}
-
 class MasterBattleSamples : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Master::Initialize();
         for (Master::Type type : BattleTables) {
-            const int32_t added = LoadSample(type);
+            const int32_t added = testing::LoadShippedTable(type);
             EXPECT_GT(added, 0) << Master::GetName(type) << " in " << devserver::SampleMasterFolder();
         }
     }
