@@ -263,31 +263,36 @@ void RunReport::battle(AbstractRoot* root)
 {
     const bool now = WorldData::IsBattle5765();
     const AbstractController* controller = AbstractController::GetInstance();
-    const std::shared_ptr<BattleData> current = controller ? controller->CurrentBattleData() : nullptr;
+    std::shared_ptr<BattleData> current = controller ? controller->CurrentBattleData() : nullptr;
+    // A battle the field's controller does not hold is the one its screen shows.
+    if (now && !current && root) {
+        if (const BattlePanel* shown = root->FindPanel<BattlePanel>()) {
+            current = shown->Battle();
+        }
+    }
     // A battle told as ended when its screen closed may hold the world's battle state a while longer
     // (a dungeon's walk on): it is not begun again.
     if (!now) {
         endedEarly = false;
     }
-    if (now && !inBattle && (!endedEarly || (current && current != battleEnded.lock()))) {
+    // The world waits for a battle (a contest's bout being prepared) before there is one: it begins
+    // once the battle is made, with its fighters.
+    if (now && !inBattle && current && (!endedEarly || current != battleEnded.lock())) {
         inBattle = true;
         battleScreenSeen = false;
         endedEarly = false;
         battleSeen = current;
         battleResult = 0;
         battleGiven.clear();
-        std::string text = "battle: begins";
-        if (current) {
-            text += " in " + PlayerStatus::AreaText(current->Area()) + ", " + std::to_string(current->AllyMembers().size()) +
-                    " against " + std::to_string(current->EnemyMembers().size());
-            std::string enemies;
-            for (const std::shared_ptr<BattleMember>& enemy : current->EnemyMembers()) {
-                enemies += (enemies.empty() ? "" : ", ") + enemy->FullName().value_or("an enemy") + " (HP " +
-                           std::to_string(enemy->NowHP()) + ")";
-            }
-            text += enemies.empty() ? "" : ": " + enemies;
+        std::string text = "battle: begins in " + PlayerStatus::AreaText(current->Area()) + ", " +
+                           std::to_string(current->AllyMembers().size()) + " against " +
+                           std::to_string(current->EnemyMembers().size());
+        std::string enemies;
+        for (const std::shared_ptr<BattleMember>& enemy : current->EnemyMembers()) {
+            enemies += (enemies.empty() ? "" : ", ") + enemy->FullName().value_or("an enemy") + " (HP " +
+                       std::to_string(enemy->NowHP()) + ")";
         }
-        line(text);
+        line(text + (enemies.empty() ? "" : ": " + enemies));
     }
     if (const std::shared_ptr<BattleData> seen = battleSeen.lock()) {
         // What a won battle gives is read once, as it is won: the members' experience, the reward and

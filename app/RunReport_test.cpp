@@ -285,6 +285,28 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     EXPECT_EQ(savingAtOk, std::optional<bool>(false)) << "wait-hud passed once the save was over";
 }
 
+// The world waits for a battle before one is made (an event's bout while its match is prepared, as
+// the knights' selection holds it): nothing is told of a battle until there is one, and none ends
+// that never began.
+TEST(RunReportTest, AWaitForABattleThatIsNotMadeTellsNoBattle)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
+    log.clear();
+    RunReport report([&log](const std::string& line) { log.push_back(line); });
+    int64_t frame = 0;
+    const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
+    WorldData::PauseAllAnimals(WorldData::PauseMode::WaitBattle);
+    ASSERT_TRUE(WorldData::IsBattle5765());
+    ASSERT_EQ(testing::PlayLines(fixture, {"frames 5"}, 0, log, watch), Status::Done) << testing::RoadEnd(log);
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::WaitBattle);
+    ASSERT_EQ(testing::PlayLines(fixture, {"frames 5"}, 0, log, watch), Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(Starting(log, "battle:").empty()) << ::testing::PrintToString(log);
+}
+
 // A talk is told as its log shows it, each message with its speaker, and the line the player picks.
 TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
 {
