@@ -543,12 +543,15 @@ TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurr
 // Every item a rule of the game gives, offers, sells, uses or shows by its id, and every item another
 // shipped table names (shops, rewards, lotteries, recipes, login bonuses, quests, mails, gachas),
 // has its row in the item table with a name and a description, so that no screen shows an item
-// without them. The ids the rules only compare against (what a citizen holds, a range's bounds,
-// ids no rule hands out) are listed with why.
+// without them. The ids that stay without a row are listed with why: those the rules only compare
+// against (what a citizen holds, a range's bounds, ids no rule hands out), and the two baits only a
+// non-player fisher is handed, whose rows would set every citizen fishing.
 TEST(DevelopmentDataTest, EveryItemTheRulesOrTheTablesPutBeforeAPlayerHasANamedRow)
 {
     const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
-    std::map<uint32_t, const char*> onlyCompared{
+    std::map<uint32_t, const char*> withoutRow{
+        {ItemLabel::FishingBait, "a non-player fisher without a bait is handed it"},
+        {ItemLabel::HarvestBait, "a non-player fisher is handed it on the competition day"},
         {ItemLabel::FishSmall, "the fishing competition weighs it"},
         {ItemLabel::FishRoe, "the fishing competition weighs it"},
         {ItemLabel::GarbGlass, "no rule names it"},
@@ -588,15 +591,15 @@ TEST(DevelopmentDataTest, EveryItemTheRulesOrTheTablesPutBeforeAPlayerHasANamedR
     };
     for (const uint32_t first : {ItemLabel::HotFlowerSeed1, ItemLabel::HotFruitSeed1}) {
         for (uint32_t seed = first; seed < first + 8; ++seed) {
-            onlyCompared.emplace(seed, "no rule names it");
+            withoutRow.emplace(seed, "no rule names it");
         }
     }
-    onlyCompared.emplace(ItemLabel::HotBeeSeed1, "no rule names it");
+    withoutRow.emplace(ItemLabel::HotBeeSeed1, "no rule names it");
 
     // Each id with where it is named.
     std::vector<std::pair<uint32_t, std::string>> named;
     for (const ItemLabel::Entry& label : ItemLabel::Labels) {
-        if (!onlyCompared.contains(label.value)) {
+        if (!withoutRow.contains(label.value)) {
             named.emplace_back(label.value, "economy/ItemLabel.h: " + std::string(label.name));
         }
     }
