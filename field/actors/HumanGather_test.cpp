@@ -26,6 +26,7 @@ namespace {
 using namespace humantest;
 
 constexpr uint32_t FeyWand = Human::gatherFailedItemId;
+
 class HumanGatherFailedTest : public HumanTest {
 protected:
     void SetUp() override
