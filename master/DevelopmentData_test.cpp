@@ -21,10 +21,12 @@
 #include "devserver/MasterRoutes.h"
 #include "economy/ItemLabel.h"
 #include "economy/ShopData.h"
+#include "field/actors/Human.h"
 #include "master/MasterDungeon.h"
 #include "master/MasterItem.h"
 #include "master/MasterItemFusion.h"
 #include "master/MasterShop.h"
+#include "people/citizen/HumanData.h"
 #include "people/looks/AppearanceData.h"
 #include "platform/engine/Resources.h"
 #include "ui/screens/battle_events/contests/PvpPreparePanel.h"
@@ -536,6 +538,163 @@ TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurr
         }
     }
     EXPECT_GT(recipes, 3u);
+}
+
+// Every item a rule of the game gives, offers, sells, uses or shows by its id, and every item another
+// shipped table names (shops, rewards, lotteries, recipes, login bonuses, quests, mails, gachas),
+// has its row in the item table with a name and a description, so that no screen shows an item
+// without them. The ids that stay without a row are listed with why: those the rules only compare
+// against (what a citizen holds, a range's bounds, ids no rule hands out), and the two baits only a
+// non-player fisher is handed, whose rows would set every citizen fishing.
+TEST(DevelopmentDataTest, EveryItemTheRulesOrTheTablesPutBeforeAPlayerHasANamedRow)
+{
+    const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
+    std::map<uint32_t, const char*> withoutRow{
+        {ItemLabel::FishingBait, "a non-player fisher without a bait is handed it"},
+        {ItemLabel::HarvestBait, "a non-player fisher is handed it on the competition day"},
+        {ItemLabel::FishSmall, "the fishing competition weighs it"},
+        {ItemLabel::FishRoe, "the fishing competition weighs it"},
+        {ItemLabel::GarbGlass, "no rule names it"},
+        {ItemLabel::SariaFlower, "no rule names it"},
+        {ItemLabel::Dada, "a gathered item counts for an achievement when it is this one"},
+        {ItemLabel::MudDumpling, "a talk asks whether the speaker holds it"},
+        {ItemLabel::KeoriSpecial, "a knight delivers when he holds it"},
+        {ItemLabel::Metal2, "the blast furnace takes it in"},
+        {ItemLabel::Metal4, "inside the bag's range of metals"},
+        {ItemLabel::Metal5, "inside the bag's range of metals"},
+        {ItemLabel::Metal6, "inside the bag's range of metals"},
+        {ItemLabel::Metal7, "inside the bag's range of metals"},
+        {ItemLabel::Metal8, "the end of the bag's range of metals"},
+        {ItemLabel::LadaMilkNormal, "inside the bag's range of milks"},
+        {ItemLabel::LadaMilkGood, "inside the bag's range of milks"},
+        {ItemLabel::LadaMilkSpecial, "the end of the bag's range of milks"},
+        {ItemLabel::Cheese1, "the cheese cellar takes it in"},
+        {ItemLabel::Cheese2, "the cheese cellar takes it in"},
+        {ItemLabel::GardenFlowerB, "no rule names it"},
+        {ItemLabel::GardenFlowerC, "no rule names it"},
+        {ItemLabel::GardenFlowerD, "no rule names it"},
+        {ItemLabel::Milk, "no rule names it"},
+        {ItemLabel::TropicalBouquet, "a talk asks whether the speaker holds it"},
+        {ItemLabel::ResetHairColor, "no rule names it"},
+        {ItemLabel::HolyHorn, "a purchase of it shows the gem warning"},
+        {ItemLabel::TimeChargeHalf, "a purchase of it shows the gem warning"},
+        {ItemLabel::TimeChargeFull, "a purchase of it shows the gem warning"},
+        {ItemLabel::HealHpSingle0, "the start of a party's range of heals"},
+        {ItemLabel::HealHpAll0, "the start of a party's range of heals"},
+        {ItemLabel::HealHpAll2, "the end of a party's range of heals"},
+        {ItemLabel::HealSp0, "the start of a party's range of heals"},
+        {ItemLabel::HealSp2, "the end of a party's range of heals"},
+        {ItemLabel::TravelerToPeople, "a gift of it is not kept"},
+        {ItemLabel::RenameChild, "a talk asks whether the speaker holds it"},
+        {ItemLabel::RenameImu, "a talk asks whether the speaker holds it"},
+        {ItemLabel::ImuFriend, "a talk asks whether the speaker holds it"},
+    };
+    for (const uint32_t first : {ItemLabel::HotFlowerSeed1, ItemLabel::HotFruitSeed1}) {
+        for (uint32_t seed = first; seed < first + 8; ++seed) {
+            withoutRow.emplace(seed, "no rule names it");
+        }
+    }
+    withoutRow.emplace(ItemLabel::HotBeeSeed1, "no rule names it");
+
+    // Each id with where it is named.
+    std::vector<std::pair<uint32_t, std::string>> named;
+    for (const ItemLabel::Entry& label : ItemLabel::Labels) {
+        if (!withoutRow.contains(label.value)) {
+            named.emplace_back(label.value, "economy/ItemLabel.h: " + std::string(label.name));
+        }
+    }
+    const std::vector<std::pair<std::string, std::vector<uint32_t>>> lists{
+        {"ItemLabel::NormalPerfumeOut", {ItemLabel::NormalPerfumeOut.begin(), ItemLabel::NormalPerfumeOut.end()}},
+        {"ItemLabel::GoodPerfumeOut", {ItemLabel::GoodPerfumeOut.begin(), ItemLabel::GoodPerfumeOut.end()}},
+        {"ItemLabel::DefaultFood", {ItemLabel::DefaultFood.begin(), ItemLabel::DefaultFood.end()}},
+        {"ItemLabel::DefaultBazaar", {ItemLabel::DefaultBazaar.begin(), ItemLabel::DefaultBazaar.end()}},
+        {"ItemLabel::ListBarley", {ItemLabel::ListBarley.begin(), ItemLabel::ListBarley.end()}},
+        {"HumanData::starFaces", {HumanData::starFaces.begin(), HumanData::starFaces.end()}},
+        {"Human::gatherFailedItemId", {Human::gatherFailedItemId}},
+    };
+    // ItemLabel::ListCostumeLicences is left out: the licence rule only compares a worn costume's item
+    // with it.
+    for (const auto& [list, ids] : lists) {
+        for (const uint32_t id : ids) {
+            named.emplace_back(id, list);
+        }
+    }
+    const auto name = [&](const std::string& where, const std::string& id) {
+        if (!id.empty() && id != "0") {
+            named.emplace_back(static_cast<uint32_t>(std::stoul(id)), where);
+        }
+    };
+    const auto rows = [](const std::string& table) {
+        return ReadJson(devserver::SampleMasterFolder() / table).value("rows", Json::array());
+    };
+    for (const char* table : {"master_shop.json", "master_reward_lottery.json", "master_distribution.json"}) {
+        for (const Json& row : rows(table)) {
+            if (row.value("article_type", std::string()) == "Item") {
+                name(std::string(table) + " row " + RowId(row), row.value("article_id", std::string()));
+            }
+        }
+    }
+    for (const auto& [table, fields] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"master_item_lottery.json", {"item_id"}},
+             {"master_item_fusion.json", {"finished_item_id", "material_item_id_1", "material_item_id_2"}},
+             {"master_gacha.json", {"item_id"}},
+             {"master_premium.json", {"ticket_id"}},
+             {"master_fish.json", {"item_id"}},
+             {"master_interior.json", {"item_id"}},
+             {"master_dungeon.json", {"dust_item_id", "swap_item_id"}},
+             {"master_loginbonus.json", {"material_item_a_id", "material_item_b_id"}}}) {
+        for (const Json& row : rows(table)) {
+            for (const std::string& field : fields) {
+                name(table + " row " + RowId(row) + " (" + field + ")", row.value(field, std::string()));
+            }
+        }
+    }
+    for (const Json& row : rows("master_loginbonus.json")) {
+        if (row.value("kind", std::string()) == "Item") {
+            name("master_loginbonus.json row " + RowId(row), row.value("what", std::string()));
+        }
+    }
+    // A quest's conditions and rewards: "<part>_type<n>" = Item names the item of "<part>_what<n>".
+    for (const Json& row : rows("master_quest.json")) {
+        for (const auto& [key, value] : row.items()) {
+            const size_t type = key.find("_type");
+            if (type != std::string::npos && value.is_string() && value.get<std::string>() == "Item") {
+                const std::string what = key.substr(0, type) + "_what" + key.substr(type + 5);
+                name("master_quest.json quest " + RowId(row) + " (" + what + ")", row.value(what, std::string()));
+            }
+        }
+    }
+    const fs::path data = devserver::SampleMasterFolder().parent_path();
+    for (const Json& mail : ReadJson(data / "welcome_mails.json")) {
+        if (mail.value("attach_type", std::string()) == "Item") {
+            name("devserver/data/welcome_mails.json", mail.value("item_id", std::string()));
+        }
+    }
+    const Json gachas = ReadJson(data / "gacha.json");
+    for (const auto& [gacha, draw] : gachas.items()) {
+        name("devserver/data/gacha.json " + gacha + " (ticket)", draw.value("ticket", std::string()));
+        for (const Json& prize : draw.value("prizes", Json::array())) {
+            if (prize.value("kind", std::string()) == "Item") {
+                name("devserver/data/gacha.json " + gacha + " (prize)", prize.value("item", std::string()));
+            }
+        }
+    }
+
+    std::set<uint32_t> missing;
+    for (const auto& [id, where] : named) {
+        const auto row = items.find(std::to_string(id));
+        if (row == items.end()) {
+            if (missing.insert(id).second) {
+                ADD_FAILURE() << "devserver/data/master/master_item.json has no row for item " << id << " (" << where << ")";
+            }
+            continue;
+        }
+        for (const char* field : {"name", "description"}) {
+            EXPECT_FALSE(row->second.value(field, std::string()).empty())
+                << "devserver/data/master/master_item.json: item " << id << " (" << where << ") has no " << field;
+        }
+    }
+    EXPECT_GT(named.size(), 250u);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include "field/actors/Human.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "behaviour/ActionData.h"
@@ -253,6 +255,14 @@ protected:
         }
     }
     static AudioSystem& Audio() { return *GameSystem::Instance()->AudioManager(); }
+    static size_t Sounds() { return Audio().PlayedSE().size(); }
+    // The sound was played since the mark.
+    static bool PlayedSince(size_t mark, std::string_view name)
+    {
+        const std::vector<std::string>& played = Audio().PlayedSE();
+        return std::find(played.begin() + static_cast<std::ptrdiff_t>(std::min(mark, played.size())), played.end(),
+                         name) != played.end();
+    }
     static float MusicVolume() { return GameSystem::Instance()->SaveDataInfo()->VolumeBGM(); }
     static void HoldItem(HumanData& man, uint32_t item)
     {

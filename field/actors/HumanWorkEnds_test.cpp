@@ -47,14 +47,6 @@ protected:
         WorldData::SetIsSkipping(false);
         HumanTest::TearDown();
     }
-    static size_t Sounds() { return Audio().PlayedSE().size(); }
-    // The sound was played since the mark.
-    static bool PlayedSince(size_t mark, std::string_view name)
-    {
-        const std::vector<std::string>& played = Audio().PlayedSE();
-        return std::find(played.begin() + static_cast<std::ptrdiff_t>(std::min(mark, played.size())), played.end(),
-                         name) != played.end();
-    }
     // A zone of the tag at the point, with its numbered markers where asked.
     static Zone* Place(Tag tag, const engine::Vector3& at, std::initializer_list<const char*> markers = {})
     {

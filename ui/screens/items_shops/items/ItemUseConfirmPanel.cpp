@@ -95,7 +95,8 @@ void ItemUseConfirmPanel::Initialize(const ItemData& shown, UseDelegate use, std
         useButton->GetGameObject().SetActive(useButtonText.has_value());
         if (useButtonText) {
             setButtonCaption(useButton, *useButtonText);
-            useButton->SetIsEnabled(item.Count() > 0);
+            // Nothing can be used of an item the item table lacks, whatever a bag still counts of it.
+            useButton->SetIsEnabled(item.IsExist() && item.Count() > 0);
         }
     }
     setButtonCaption(CloseButton(), backButtonText ? *backButtonText : SystemTextExt::Text(SystemText::Back));
@@ -105,7 +106,11 @@ void ItemUseConfirmPanel::Initialize(const ItemData& shown, UseDelegate use, std
         }
     }
     if (engine::UILabel* num = NumLabel()) {
-        if (item.Count() < 1) {
+        // An item the item table lacks has no name to put in the count line: the line is left out.
+        num->GetGameObject().SetActive(item.IsExist());
+        if (!item.IsExist()) {
+            num->SetText("");
+        } else if (item.Count() < 1) {
             num->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::DontHaveFormat), {item.Name()}));
             num->SetColor(AbstractRoot::WarningTextColor);
         } else {

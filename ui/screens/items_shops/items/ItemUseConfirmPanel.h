@@ -32,7 +32,8 @@ public:
 
     // Pauses the world for the alert. Without a use text there is only the back button; the use
     // button acts only while the player holds the item. The warning is in the default colour when
-    // there is something to use it for, else in the warning colour.
+    // there is something to use it for, else in the warning colour. An item without a row in the
+    // item table shows no count line, and its use button does not act.
     void Initialize(const ItemData& item, UseDelegate useDelegate, std::optional<std::string> warning,
                     std::optional<std::string> useButtonText, std::optional<std::string> backButtonText,
                     CloseDelegate closeDelegate, std::optional<std::string> message, std::function<void()> backDelegate);

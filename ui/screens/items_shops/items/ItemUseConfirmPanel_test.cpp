@@ -103,6 +103,39 @@ TEST_F(ItemUseConfirmTest, TheTextsAndButtonsFollowTheCallersArguments)
     }
 }
 
+// An item the item table lacks (an older or foreign table) has no name: the count line is left out
+// rather than read "You have no .", while the warning and the back button stay and Use cannot act.
+TEST_F(ItemUseConfirmTest, AnItemWithoutARowShowsNoCountLine)
+{
+    constexpr uint32_t Unlisted = 7952;
+    ASSERT_EQ(Master::GetItemRecord(Unlisted), nullptr);
+    for (const int32_t held : {0, 3}) {
+        engine::GameObject* object = root->AddItemUseConfirmPanel(ItemData(Unlisted, held), [](const ItemData&) {}, "Careful",
+                                                                  "Use", "No", nullptr, std::nullopt, nullptr);
+        ASSERT_NE(object, nullptr) << held;
+        auto* panel = object->GetComponent<ItemUseConfirmPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->NumLabel()->GetGameObject().ActiveInHierarchy()) << held;
+        EXPECT_EQ(panel->NumLabel()->Text(), "") << held;
+        EXPECT_TRUE(panel->WarningLabel()->GetGameObject().ActiveInHierarchy()) << held;
+        EXPECT_EQ(Text(panel->WarningLabel()), "[543733]Careful[-]") << held;
+        EXPECT_FALSE(testing::UiHelper::Tap("UI Root/ItemUseConfirmPanel(Clone)/Buttons/UseButton")) << held;
+        EXPECT_EQ(Caption(panel->CloseButton()), "No") << held;
+        ASSERT_TRUE(testing::UiHelper::Tap("UI Root/ItemUseConfirmPanel(Clone)/Buttons/CloseButton")) << held;
+        Frames(1);
+        EXPECT_EQ(root->FindPanel<ItemUseConfirmPanel>(), nullptr) << held;
+    }
+    // The next item with a row shows its count line again.
+    engine::GameObject* object =
+        root->AddItemUseConfirmPanel(ItemData(Apple, 0), nullptr, "Careful", "Eat", std::nullopt, nullptr, std::nullopt, nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* panel = object->GetComponent<ItemUseConfirmPanel>();
+    EXPECT_TRUE(panel->NumLabel()->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(Text(panel->NumLabel()),
+              StringExt::FormatText(SystemTextExt::Text(SystemText::DontHaveFormat), {std::string("Apple")}));
+    panel->Close();
+}
+
 TEST_F(ItemUseConfirmTest, UseCallsTheUseCallbackOnceAndBackNeverAndBackTheOther)
 {
     int used = 0;
