@@ -466,9 +466,10 @@ TEST(DevelopmentDataTest, EveryPictureAndSoundTheDevelopmentTablesAndTheTextsNam
 }
 
 // What a screen sends the player to buy is on sale: the arena preparation's pass and boosts in its
-// ticket shop, every boost the dungeon's boost list can show in the list's shop, and every material
-// of a recipe in some shop, each for the currency its kind of shop takes.
-TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurrency)
+// ticket shop, every boost the dungeon's boost list can show in the list's shop, the rewind item in
+// the shop a lost fight's rewind question opens, and every material of a recipe in some shop, each
+// for the currency its kind of shop takes.
+TEST(DevelopmentDataTest, EveryPassBoostRewindItemAndCraftingMaterialIsSoldForItsShopsCurrency)
 {
     const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
     const auto itemName = [&](uint32_t id) {
@@ -513,6 +514,18 @@ TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurr
         }
     }
     EXPECT_GT(boosts, 0u);
+    // The rewind question offers the first item row of its type, and its Shop opens the rewind shop.
+    uint32_t rewindId = 0;
+    for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_item.json").value("rows", Json::array())) {
+        if (const std::optional<MasterItem> item = MasterItem::FromJson(row); item && item->Type() == ItemType::Rewind) {
+            rewindId = item->Id();
+            break;
+        }
+    }
+    ASSERT_NE(rewindId, 0u) << "devserver/data/master/master_item.json has no rewind item, so a lost dungeon fight asks nothing";
+    EXPECT_TRUE(sells(ShopData::RewindChargesShopId, rewindId))
+        << "devserver/data/master/master_shop.json: the rewind shop " << ShopData::RewindChargesShopId
+        << " does not sell the rewind item " << rewindId << " (" << itemName(rewindId) << ")";
 
     size_t recipes = 0;
     for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_item_fusion.json").value("rows", Json::array())) {
