@@ -556,15 +556,12 @@ TEST(DevelopmentDataTest, EveryPassBoostRewindItemAndCraftingMaterialIsSoldForIt
 // Every item a rule of the game gives, offers, sells, uses or shows by its id, and every item another
 // shipped table names (shops, rewards, lotteries, recipes, login bonuses, quests, mails, gachas),
 // has its row in the item table with a name and a description, so that no screen shows an item
-// without them. The ids that stay without a row are listed with why: those the rules only compare
-// against (what a citizen holds, a range's bounds, ids no rule hands out), and the two baits only a
-// non-player fisher is handed, whose rows would set every citizen fishing.
+// without them. The ids the rules only compare against (what a citizen holds, a range's bounds, ids
+// no rule hands out) stay without a row and are listed with why.
 TEST(DevelopmentDataTest, EveryItemTheRulesOrTheTablesPutBeforeAPlayerHasANamedRow)
 {
     const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
     std::map<uint32_t, const char*> withoutRow{
-        {ItemLabel::FishingBait, "a non-player fisher without a bait is handed it"},
-        {ItemLabel::HarvestBait, "a non-player fisher is handed it on the competition day"},
         {ItemLabel::FishSmall, "the fishing competition weighs it"},
         {ItemLabel::FishRoe, "the fishing competition weighs it"},
         {ItemLabel::GarbGlass, "no rule names it"},
