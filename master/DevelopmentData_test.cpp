@@ -466,9 +466,10 @@ TEST(DevelopmentDataTest, EveryPictureAndSoundTheDevelopmentTablesAndTheTextsNam
 }
 
 // What a screen sends the player to buy is on sale: the arena preparation's pass and boosts in its
-// ticket shop, every boost the dungeon's boost list can show in the list's shop, and every material
-// of a recipe in some shop, each for the currency its kind of shop takes.
-TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurrency)
+// ticket shop, every boost the dungeon's boost list can show in the list's shop, the rewind item in
+// the shop a lost fight's rewind question opens, and every material of a recipe in some shop, each
+// for the currency its kind of shop takes.
+TEST(DevelopmentDataTest, EveryPassBoostRewindItemAndCraftingMaterialIsSoldForItsShopsCurrency)
 {
     const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
     const auto itemName = [&](uint32_t id) {
@@ -513,6 +514,18 @@ TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurr
         }
     }
     EXPECT_GT(boosts, 0u);
+    // The rewind question offers the first item row of its type, and its Shop opens the rewind shop.
+    uint32_t rewindId = 0;
+    for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_item.json").value("rows", Json::array())) {
+        if (const std::optional<MasterItem> item = MasterItem::FromJson(row); item && item->Type() == ItemType::Rewind) {
+            rewindId = item->Id();
+            break;
+        }
+    }
+    ASSERT_NE(rewindId, 0u) << "devserver/data/master/master_item.json has no rewind item, so a lost dungeon fight asks nothing";
+    EXPECT_TRUE(sells(ShopData::RewindChargesShopId, rewindId))
+        << "devserver/data/master/master_shop.json: the rewind shop " << ShopData::RewindChargesShopId
+        << " does not sell the rewind item " << rewindId << " (" << itemName(rewindId) << ")";
 
     size_t recipes = 0;
     for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_item_fusion.json").value("rows", Json::array())) {
@@ -543,15 +556,12 @@ TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurr
 // Every item a rule of the game gives, offers, sells, uses or shows by its id, and every item another
 // shipped table names (shops, rewards, lotteries, recipes, login bonuses, quests, mails, gachas),
 // has its row in the item table with a name and a description, so that no screen shows an item
-// without them. The ids that stay without a row are listed with why: those the rules only compare
-// against (what a citizen holds, a range's bounds, ids no rule hands out), and the two baits only a
-// non-player fisher is handed, whose rows would set every citizen fishing.
+// without them. The ids the rules only compare against (what a citizen holds, a range's bounds, ids
+// no rule hands out) stay without a row and are listed with why.
 TEST(DevelopmentDataTest, EveryItemTheRulesOrTheTablesPutBeforeAPlayerHasANamedRow)
 {
     const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
     std::map<uint32_t, const char*> withoutRow{
-        {ItemLabel::FishingBait, "a non-player fisher without a bait is handed it"},
-        {ItemLabel::HarvestBait, "a non-player fisher is handed it on the competition day"},
         {ItemLabel::FishSmall, "the fishing competition weighs it"},
         {ItemLabel::FishRoe, "the fishing competition weighs it"},
         {ItemLabel::GarbGlass, "no rule names it"},

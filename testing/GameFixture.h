@@ -57,6 +57,7 @@ public:
         if (bundles == Bundles::ThisEngine) {
             engine::PlayerPrefs::SetString(EngineChange::EngineVersionForAssetBundle, EngineChange::knownEngineVersions.front());
             engine::PlayerPrefs::Save();
+            storedBundles = true;
         }
         boot(firstScene);
     }
@@ -102,6 +103,18 @@ public:
     std::string SceneName() { return runtime->ActiveScene().Name(); }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
     int64_t FramesRun() const { return framesRun; }
+
+    // Makes a fixture that stored this engine's bundles, and has run nothing yet, a first start, as
+    // the app meets a fresh data folder: the title asks its asset-cache question before anything else.
+    // Once only; a fixture started over an earlier game's folder keeps what that game stored.
+    void AsFirstStart()
+    {
+        if (storedBundles && SceneName() == "Boot") {
+            engine::PlayerPrefs::DeleteKey(EngineChange::EngineVersionForAssetBundle);
+            engine::PlayerPrefs::Save();
+        }
+        storedBundles = false;
+    }
 
     void RunFrames(int frames, float deltaSeconds = FrameSeconds)
     {
@@ -161,6 +174,7 @@ private:
 
     std::filesystem::path dataFolder;
     bool ownsFolder = true;
+    bool storedBundles = false;
     std::unique_ptr<engine::Runtime> runtime;
     bool booted = false;
     int64_t framesRun = 0;

@@ -168,8 +168,9 @@ inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_vie
 {
     std::vector<std::string> lines = AutoplayScript(name);
     const RoadOptions options = ReadRoadOptions(lines);
-    // As the headless app plays: the clocks move with the frames, so a seeded road plays the same
-    // however fast the build runs and whenever it starts.
+    // As the headless app plays: a fresh folder is a first start, and the clocks move with the
+    // frames, so a seeded road plays the same however fast the build runs and whenever it starts.
+    fixture.Game().AsFirstStart();
     StartRoadClock(fixture);
     return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame, afterStep);
 }

@@ -1,4 +1,4 @@
-// Scenario: a new guest plays the title road of the autoplay script to character creation, three times in one process, and beside the data folders that killed runs left.
+// Scenario: a new guest plays the title road of the autoplay script to character creation, three times in one process, from a first start as the app's fresh folder is, and beside the data folders that killed runs left.
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +25,27 @@ TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
         const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "title.txt", log);
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     }
+}
+
+// A road plays a fresh folder as the app does: its first start asks to clear the previous engine's
+// download cache before the title goes on, so the road's frames run as the app's; a start again over
+// the folder, which stored the answer, does not ask.
+TEST(TitleRoadTest, AFreshFolderMeetsTheFirstStartsCacheQuestionAndAStartOverItDoesNot)
+{
+    SCOPED_TRACE("seed " + std::to_string(testing::SeedAsRoad("title.txt")));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    ASSERT_EQ(testing::PlayRoad(fixture, "title.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(testing::Logged(log, "optional alert Yes 5: ok")) << ::testing::PrintToString(log);
+
+    ASSERT_TRUE(fixture.Restart());
+    fixture.Game().AsFirstStart();
+    log.clear();
+    ASSERT_EQ(testing::PlayLines(fixture, {"wait-scene Title", "optional alert Yes 5"}, 0, log),
+              testing::ScriptPlayer::Status::Done)
+        << testing::RoadEnd(log);
+    EXPECT_TRUE(testing::Logged(log, "optional alert Yes 5: skipped")) << ::testing::PrintToString(log);
 }
 
 // A killed run leaves its data folder behind, the account file and all, and process numbers come
