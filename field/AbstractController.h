@@ -32,6 +32,7 @@ class AreaCamera;
 class BattleData;
 class HumanData;
 class LoginbonusData;
+class MasterItem;
 class RankingData;
 class ZoneInterior;
 
@@ -102,6 +103,9 @@ public:
     // The actors of this scene in the order made (destroyed ones left out).
     std::vector<Animal*> Characters() const;
     const std::shared_ptr<BattleData>& CurrentBattleData() const { return currentBattleData; }
+    // The rewind item a lost fight may be taken again with: the first item row of type Rewind; null
+    // when the item table has none.
+    static const MasterItem* RewindItem();
     // A screen that has closed counts as gone, though its object lasts to the frame's end.
     bool isExistBattlePanel() const;
     // The empty text when no gramophone music is chosen.

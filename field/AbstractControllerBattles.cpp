@@ -7,6 +7,8 @@
 #include "battle/BattleMember.h"
 #include "battle/MatchData.h"
 #include "field/Animal.h"
+#include "master/Master.h"
+#include "master/MasterItem.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -55,6 +57,16 @@ void AbstractController::setCurrentBattleData(const std::shared_ptr<BattleData>&
     }
     currentBattleData = battle;
     currentBattleData->CleanMembers();
+}
+
+const MasterItem* AbstractController::RewindItem()
+{
+    for (const auto& row : Master::Item()) {
+        if (row && row->Type() == ItemType::Rewind) {
+            return row.get();
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<BattleData> AbstractController::createBattle(MatchData::Group match,

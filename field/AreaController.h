@@ -151,8 +151,6 @@ public:
     void EndBattle();
     // Records the match's winner and plays its closing event.
     void endMatch(MatchGroup matchGroup, const std::shared_ptr<HumanData>& win);
-    // The first item row of type Rewind; null when the item table has none.
-    static const MasterItem* rewindItem();
     void rewindConfirm();
     void rewindConfirmShopButtonClick();
     void rewindConfirmNoButtonClick();

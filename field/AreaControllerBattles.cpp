@@ -340,7 +340,7 @@ void AreaController::startBattleEnd()
                 endBattle();
             }
         }
-    } else if (lost && battle->IsMatch() && rewindItem()) {
+    } else if (lost && battle->IsMatch() && RewindItem()) {
         rewindConfirm();
         if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
             tutorial->Panel(playerData(), TutorialData::ID::FirstLose, nullptr, true);
@@ -531,19 +531,9 @@ void AreaController::endMatch(MatchData::Group matchGroup, const std::shared_ptr
 
 // ---- Rewind ----
 
-const MasterItem* AreaController::rewindItem()
-{
-    for (const auto& row : Master::Item()) {
-        if (row && row->Type() == ItemType::Rewind) {
-            return row.get();
-        }
-    }
-    return nullptr;
-}
-
 void AreaController::rewindConfirm()
 {
-    const MasterItem* item = rewindItem();
+    const MasterItem* item = RewindItem();
     AbstractRoot* at = AbstractRoot::Find();
     HumanData* player = playerData();
     if (!item || !at || !player) {
@@ -587,7 +577,7 @@ void AreaController::rewindConfirmShopButtonClick()
 
 void AreaController::rewindConfirmNoButtonClick()
 {
-    const MasterItem* item = rewindItem();
+    const MasterItem* item = RewindItem();
     AbstractRoot* at = AbstractRoot::Find();
     if (!item || !at) {
         endBattle();
@@ -641,7 +631,7 @@ void AreaController::startRewindRematch()
         return;
     }
     resetBattleForRewind();
-    if (const MasterItem* item = rewindItem()) {
+    if (const MasterItem* item = RewindItem()) {
         if (HumanData* player = playerData()) {
             player->AddItem(item->Id(), -1);
         }

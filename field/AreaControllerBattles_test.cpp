@@ -319,7 +319,7 @@ TEST_F(FieldBattles, MatchWinnersAreRecordedAndADragonWithoutWinnerWins)
 TEST_F(FieldBattles, ALostMatchIsReplayedWithARewindItem)
 {
     Master::AddItemRecord(MasterItem::FromJson({{"item_id", "7100"}, {"type", "Rewind"}, {"name", "Hourglass"}}).value());
-    ASSERT_NE(AreaController::rewindItem(), nullptr);
+    ASSERT_NE(AreaController::RewindItem(), nullptr);
     player->AddItem(7100, 2);
     ActorOf(*player);
     ActorOf(*rival);

@@ -161,8 +161,6 @@ public:
     // The bucket key of a retire rate ("0", "1", "25", "50", "75", "100"); "100" only when the
     // member kind's table has it.
     static std::string RetireRateKey(int32_t rate, const nlohmann::ordered_json* kind);
-    // The rewind item: the first item row of that type; null when none.
-    static const MasterItem* RewindItem();
 
     // The local settings and flags the run reads (AnimationMode and AutoExploreVibrationMode values).
     static int32_t exploreAnimationMode();

@@ -51,16 +51,6 @@ constexpr std::array<AnimalData::ParamCode, 3> dungeonParamCodes{AnimalData::Par
 
 } // namespace
 
-const MasterItem* DungeonController::RewindItem()
-{
-    for (const auto& row : Master::Item()) {
-        if (row && row->Type() == ItemType::Rewind) {
-            return row.get();
-        }
-    }
-    return nullptr;
-}
-
 MatchData::Group DungeonController::DungeonGroup(bool isBoss)
 {
     const AreaName area = CurrentArea();
