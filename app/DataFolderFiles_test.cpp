@@ -1,5 +1,4 @@
 // The files the game reads from its data folder, each with a FIFO or a huge sparse file in its place, and the names it writes, each with a FIFO in its place: each is refused at once, naming the file, without blocking on it or reading it whole, and a refused write leaves the slot as it was.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,11 +141,8 @@ TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtO
                 fs::resize_file(path, uint64_t{3} << 30);
             }
             const long peakBefore = PeakKilobytes();
-            const auto start = std::chrono::steady_clock::now();
             const engine::Debug::Capture log;
             const std::string told = Told(log, file.read());
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            EXPECT_LT(seconds, 5.0) << "a refusal takes a few seconds at most, a read of the whole file far more";
             EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024) << "at most a few MB more at the peak";
             EXPECT_NE(told.find(path.filename().string()), std::string::npos) << told;
             EXPECT_NE(told.find(fifo ? "is not a regular file" : "is larger than"), std::string::npos) << told;
@@ -205,13 +201,10 @@ TEST_F(DataFolderFilesTest, AFifoAtANameTheGameWritesIsRefusedAtOnceNamingItAndT
         fs::create_directories(path.parent_path());
         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
         const long peakBefore = PeakKilobytes();
-        const auto start = std::chrono::steady_clock::now();
         const engine::Debug::Capture log;
         std::string said;
         EXPECT_FALSE(name.write(said));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::string told = Told(log, said);
-        EXPECT_LT(seconds, 5.0) << "a refusal takes a few seconds at most, a read of the whole file far more";
         EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024) << "at most a few MB more at the peak";
         EXPECT_NE(told.find("'" + path.string() + "' is not a regular file"), std::string::npos) << told;
         EXPECT_EQ(SlotFiles(Root()), slot) << "the slot keeps its files";

@@ -1,5 +1,7 @@
 // Scenario: the README's first road: a new guest fights a monster the south woods' herb spot brings out, talks with a citizen in the port, buys bread and walks out to castle street; the app tells each of them as it happens.
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,17 @@ TEST(FirstRoadTest, ANewGuestFightsTalksBuysAndWalks)
     ASSERT_NE(fighting, told.end()) << ::testing::PrintToString(told);
     EXPECT_NE(fighting->find(" in South Woods (area_forest_m), "), std::string::npos) << *fighting;
     EXPECT_LT(fighting, won);
+    // The status step once the win's banner is up: the monsters' hits show in the player's HP.
+    const auto afterFight = std::find_if(std::next(fighting), won,
+                                         [](const std::string& line) { return line.rfind("status: ", 0) == 0; });
+    ASSERT_NE(afterFight, won) << ::testing::PrintToString(told);
+    const std::size_t hp = afterFight->find(", HP ");
+    ASSERT_NE(hp, std::string::npos) << *afterFight;
+    int now = 0;
+    int max = 0;
+    ASSERT_EQ(std::sscanf(afterFight->c_str() + hp, ", HP %d/%d", &now, &max), 2) << *afterFight;
+    EXPECT_GT(now, 0) << *afterFight;
+    EXPECT_LT(now, max) << *afterFight;
 
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);

@@ -55,12 +55,13 @@ std::optional<std::vector<uint8_t>> AssetBundleCache::Find(std::string_view url,
     const fs::path file = fs::path(Folder()) / EntryKey(url) / hash.ToString();
     // Opened without waiting and read only within the cap: a FIFO or a huge file in a copy's place
     // is dropped as a damaged copy is, unread, and the bundle fetched again.
-    BoundedFile::Result read = BoundedFile::Read(file.string(), MaxCopyBytes);
+    std::vector<uint8_t> bytes;
+    const BoundedFile::Result read = BoundedFile::ReadInto(file.string(), MaxCopyBytes, bytes);
     if (read.outcome == BoundedFile::Outcome::Missing) {
         return std::nullopt;
     }
-    if (read.outcome == BoundedFile::Outcome::Read && AssetBundleHash::Compute(read.bytes) == hash) {
-        return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
+    if (read.outcome == BoundedFile::Outcome::Read && AssetBundleHash::Compute(std::span<const uint8_t>(bytes)) == hash) {
+        return bytes;
     }
     const std::string why = read.outcome == BoundedFile::Outcome::Refused
                                 ? read.why
