@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/MatchData.h"
@@ -18,6 +17,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "server/account/TovikGem.h"
+#include "testing/ReportedRoad.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -70,12 +70,9 @@ TEST(DefeatRoadTest, ALostFightIsTakenAgainWithABoughtRewindClockThenLostAgainAn
     std::vector<Fight> fights;
     int32_t bagBeforeRun = -1;
     int32_t gemsBeforeRun = -1;
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
-    int64_t frame = 0;
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(
+    const testing::ScriptPlayer::Status status = testing::PlayReportedRoad(
         fixture, "defeat.txt", log,
         [&] {
-            report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
             const HumanData* player = WorldData::PlayerData();
             if (player && bagBeforeRun < 0 && DungeonController::Instance()) {
                 bagBeforeRun = BagCount(*player);
@@ -107,8 +104,7 @@ TEST(DefeatRoadTest, ALostFightIsTakenAgainWithABoughtRewindClockThenLostAgainAn
                     fight.enemyMaxHp.push_back(enemy->MaxHP());
                 }
             }
-        },
-        [&] { report.AfterStep(); });
+        });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
     // Two fights, the first and its rematch, both against the same dungeon battle of four monsters,

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerStatus.h"
-#include "app/RunReport.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Runtime.h"
+#include "testing/ReportedRoad.h"
 #include "testing/ScriptRoad.h"
 #include "app/UiHelper.h"
 #include "testing/ServerGameFixture.h"
@@ -73,13 +73,9 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     uint32_t handAtBoss = 0;
     // The run's report in the road's lines, as the app tells it; the status line during the first
     // battle and the player's fighter's HP then.
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
-    int64_t frame = 0;
     std::string battleStatus;
     std::string fighterHp;
-    const auto followSteps = [&report] { report.AfterStep(); };
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
-        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+    const testing::ScriptPlayer::Status status = testing::PlayReportedRoad(fixture, "dungeon.txt", log, [&] {
         const AbstractController* battling = AbstractController::GetInstance();
         const std::shared_ptr<BattleData> battle = battling ? battling->CurrentBattleData() : nullptr;
         const std::shared_ptr<BattleMember> fighter = battle && WorldData::PlayerData()
@@ -142,7 +138,7 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
             const DamageCell* number = panel->DamageCells().front()->GetComponent<DamageCell>();
             trapGoal = number && number->Goal() && number->Goal()->Parent() ? number->Goal()->Parent()->Name() : "";
         }
-    }, followSteps);
+    });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_TRUE(rowsShown);
     EXPECT_EQ(settingInDungeonMode, std::optional<bool>(true)) << "the equipment button opens the setting in dungeon mode";

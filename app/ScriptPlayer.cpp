@@ -135,6 +135,22 @@ std::optional<int64_t> Count(const std::string& word, int64_t max)
     return value;
 }
 
+// A repeated step that acts in the field, taken again only once the player is idle in a running world.
+bool IsFieldAction(const std::string& verb)
+{
+    return verb == "act" || verb == "talk" || verb == "action-key" || verb == "tap-marker";
+}
+
+// A pull-down's entries as the lines print them, joined by commas; empty without entries.
+std::string PopupEntries(const engine::UIPopupList& popup)
+{
+    std::string entries;
+    for (const std::string& item : popup.Items()) {
+        entries += (entries.empty() ? "" : ", ") + ScriptPlayer::OneLine(item);
+    }
+    return entries;
+}
+
 // Some system text shows exactly this word in the current language: an alert's button may be named
 // by it.
 bool ShownBySystemText(const std::string& word)
@@ -537,10 +553,7 @@ void ListControls(const engine::GameObject& object, std::vector<std::string>& li
                          : limit > 0          ? " (an input field of at most " + std::to_string(limit) + " characters)"
                                               : " (an input field)"));
     } else if (popup && popup->Enabled()) {
-        std::string entries;
-        for (const std::string& item : popup->Items()) {
-            entries += (entries.empty() ? "" : ", ") + ScriptPlayer::OneLine(item);
-        }
+        const std::string entries = PopupEntries(*popup);
         lines.push_back("panels: " + StepFor("choose", object, " = " + ScriptPlayer::OneLine(popup->Value().value_or(""))) +
                         (entries.empty() ? " (a pull-down without entries)" : " (a pull-down; its entries: " + entries + ")"));
     } else if (slider && slider->Enabled() && !slider->OnChange.empty()) {
@@ -1521,7 +1534,7 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
         }
         // A field action waits until the last one's work is over; a tap is taken as soon as it can be.
         const std::string& verb = line.repeated->verb;
-        const bool fieldAction = verb == "act" || verb == "talk" || verb == "action-key" || verb == "tap-marker";
+        const bool fieldAction = IsFieldAction(verb);
         HumanData* player = WorldData::PlayerData();
         const bool idle = hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
         if (fieldAction && !idle) {
@@ -1944,7 +1957,7 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     }
     if (verb == "repeat") {
         const std::string& inner = line.repeated->verb;
-        const bool fieldAction = inner == "act" || inner == "talk" || inner == "action-key" || inner == "tap-marker";
+        const bool fieldAction = IsFieldAction(inner);
         return repeatTimes(line) + "; " + line.name + (repeatCount >= line.number2 ? " never opened" : " did not open") +
                "; " +
                (repeatActing ? "the time under way: " + waitingFor(*line.repeated)
@@ -1973,10 +1986,7 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
             seen = object && object->GetComponent<engine::UISlider>() ? "" : "no slider at " + line.name;
         } else if (verb == "choose") {
             const auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
-            std::string entries;
-            for (const std::string& item : popup ? popup->Items() : std::vector<std::string>{}) {
-                entries += (entries.empty() ? "" : ", ") + OneLine(item);
-            }
+            const std::string entries = popup ? PopupEntries(*popup) : std::string();
             seen = !popup ? "no pull-down at " + line.name
                           : "the pull-down has no entry \"" + line.text2 + "\"; its entries: " +
                                 (entries.empty() ? std::string("none") : entries);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +14,22 @@
 namespace kingdom::testing {
 
 // Plays scripts/autoplay/<name> as PlayRoad does while the app's report follows it as the app's does:
-// the road's lines and the report's go to told in the order the app prints them.
+// the road's lines and the report's go to told in the order the app prints them. eachFrame, when
+// given, looks at every frame once the report has.
 inline ScriptPlayer::Status PlayReportedRoad(ServerGameFixture& fixture, std::string_view name,
-                                             std::vector<std::string>& told)
+                                             std::vector<std::string>& told,
+                                             const std::function<void()>& eachFrame = {})
 {
     RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     return PlayRoad(
-        fixture, name, told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); },
+        fixture, name, told,
+        [&] {
+            report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+            if (eachFrame) {
+                eachFrame();
+            }
+        },
         [&] { report.AfterStep(); });
 }
 
