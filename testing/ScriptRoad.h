@@ -26,6 +26,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
+#include "testing/LookupMissCheck.h"
 #include "app/ScriptPlayer.h"
 #include "testing/ServerGameFixture.h"
 #include "devserver/DevServerState.h"
@@ -145,6 +146,7 @@ inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<st
             std::cerr << "road log: " << notable[i] << "\n";
         }
     }
+    ExpectNoLookupMisses("the road");
     return status;
 }
 

@@ -91,13 +91,7 @@ void Effect::initialize(std::string_view effectName, int layer, engine::Transfor
 {
     battleEvet = battle;
     isDestoied = false;
-    master.reset();
-    for (const std::shared_ptr<MasterEffect>& row : Master::Effect()) {
-        if (row && row->Name() && *row->Name() == effectName) {
-            master = row;
-            break;
-        }
-    }
+    master = Master::GetEffectRecord(effectName);
     const std::string templateName = TemplateName(effectName);
     if (engine::GameObject* instance = ResourceLoad::Effect(templateName)) {
         placeTemplate(instance);
