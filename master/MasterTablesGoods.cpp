@@ -231,17 +231,17 @@ Master::Rows<MasterItemLottery> Master::GetItemLotteryRecord(uint32_t lotteryId,
                                                              const ItemLotteryState& state, LookupCaller where)
 {
     Rows<MasterItemLottery> rows;
-    bool drawn = false; // a row of the lottery, whether its date window is open or not
+    bool hasRows = false; // a row of the lottery, whether its date window is open or not
     for (const auto& row : itemLotteryTable().List()) {
         if (row->LotteryId() != lotteryId) {
             continue;
         }
-        drawn = true;
+        hasRows = true;
         if (row->TestLottery()) {
             rows.push_back(row);
         }
     }
-    if (!drawn) {
+    if (!hasRows) {
         RecordMissingLottery(Type::ItemLottery, lotteryId, where);
     }
     if (rows.empty() || fource) {

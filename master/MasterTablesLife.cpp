@@ -221,12 +221,12 @@ const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, Master
     const HumanData* player = WorldData::PlayerData();
     std::vector<const MasterFishLottery*> entries;
     std::vector<int32_t> waits;
-    bool drawn = false; // an entry of the lottery and outcome, whether its conditions hold now or not
+    bool hasRows = false; // an entry of the lottery and outcome, whether its conditions hold now or not
     for (const auto& row : fishLotteryTable().List()) {
         if (row->LotteryId() != lotteryId || row->Attribute() != attribute) {
             continue;
         }
-        drawn = true;
+        hasRows = true;
         // A quest condition needs a player who completed the quest.
         if (row->FinishedQuestId() != 0 && (!player || !player->IsCompletedQuest(row->FinishedQuestId(), false))) {
             continue;
@@ -244,7 +244,7 @@ const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, Master
         entries.push_back(row.get());
         waits.push_back(row->Wait());
     }
-    if (!drawn) {
+    if (!hasRows) {
         RecordMiss(Type::FishLottery,
                    "lottery " + std::to_string(lotteryId) + " " + std::string(EnumUtility::GetName(attribute)), where);
     }
