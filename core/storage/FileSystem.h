@@ -207,13 +207,19 @@ public:
         struct Verdict {
             // A guarding record with a check value holds the file as it was read.
             bool vouched = false;
+            // The file is there, but while records with check values guard the slot none that guards
+            // names it: it is no file of the slot's last save (an older quick save put back after a
+            // full save dropped its own, say), and a load takes it for missing. The records are left as
+            // they were.
+            bool passedOver = false;
             // No record that still guards lets it pass: the slot is refused, for this record (the
             // record file's where both records fail it).
             bool refused = false;
             std::optional<CommitRecord> record;
         };
-        // Holds the file read (or missing) to the records: a record that fails it gives way, with a
-        // warning, while the other still guards; the verdict tells what is left.
+        // Holds the file read (or missing) to the records: a file that no guarding record names is
+        // passed over (see Verdict); else a record that fails it gives way, with a warning, while the
+        // other still guards; the verdict tells what is left.
         Verdict Judge(std::string_view key, const SlotFile& file);
 
     private:
@@ -222,6 +228,11 @@ public:
             std::map<std::string, CommitRecord> files;
             // The record of the key with a check value, while the side guards.
             const CommitRecord* Checked(std::string_view key) const;
+            // The side guards and holds a record of the key, one of an earlier build included.
+            bool Names(std::string_view key) const;
+            // The side guards with records that carry check values, which a commit of this build writes
+            // for every file it leaves in the slot.
+            bool GuardsWithChecks() const;
         };
         // The warning of a side that gives way at the file of this key while the other guards on.
         void tellGivenWay(bool recordFileGaveWay, std::string_view key, bool present) const;

@@ -333,6 +333,13 @@ const FileSystem::CommitRecord* FileSystem::SlotGuard::Side::Checked(std::string
     return found != files.end() && found->second.check ? &found->second : nullptr;
 }
 
+bool FileSystem::SlotGuard::Side::Names(std::string_view key) const { return guards && files.contains(std::string(key)); }
+
+bool FileSystem::SlotGuard::Side::GuardsWithChecks() const
+{
+    return guards && std::any_of(files.begin(), files.end(), [](const auto& entry) { return entry.second.check.has_value(); });
+}
+
 FileSystem::SlotGuard FileSystem::SlotGuard::Read()
 {
     SlotGuard guard;
@@ -383,6 +390,15 @@ uint64_t FileSystem::SlotGuard::Bound(std::string_view key) const
 FileSystem::SlotGuard::Verdict FileSystem::SlotGuard::Judge(std::string_view key, const SlotFile& file)
 {
     const bool present = file.outcome == SlotFile::Outcome::Read;
+    // Every commit of this build records each file it leaves in the slot and drops the records of the
+    // files it deletes: a file that no guarding record names is none of the last save's, whatever it
+    // holds. Only records without check values (an earlier build's) leave that untold.
+    if (present && !recordFile.Names(key) && !preferences.Names(key) &&
+        (recordFile.GuardsWithChecks() || preferences.GuardsWithChecks())) {
+        Verdict verdict;
+        verdict.passedOver = true;
+        return verdict;
+    }
     const CommitRecord* inFile = recordFile.Checked(key);
     const CommitRecord* inPreferences = preferences.Checked(key);
     const auto holds = [&](const CommitRecord& record) {

@@ -134,15 +134,24 @@ void logRefused(std::string_view name, const SlotFile& file)
                                  : " is refused as damaged: " + file.why));
 }
 
-// Holds the slot's file of that name, as read (or missing), to the records of the last save: false,
-// logged naming it, when no record that still guards the slot lets it pass. vouched: a record with a
-// check value holds it as it is.
-bool passesRecords(std::string_view name, const SlotFile& file, bool& vouched)
+// What the records of the last save make of one slot file.
+enum class RecordHold { Passes, PassedOver, Refused };
+
+// Holds the slot's file of that name, as read (or missing), to the records of the last save: Refused,
+// logged naming it, when no record that still guards the slot lets it pass; PassedOver, told naming
+// it, when it is there but no record of the last save names it, so that the load takes it for
+// missing. vouched: a record with a check value holds it as it is.
+RecordHold holdToRecords(std::string_view name, const SlotFile& file, bool& vouched)
 {
     const FileSystem::SlotGuard::Verdict verdict = loadGuard.Judge(name, file);
     vouched = verdict.vouched;
+    if (verdict.passedOver) {
+        engine::Debug::LogWarning("world load: the save file " + std::string(name) + " ('" + file.path +
+                                  "') is not a file of the slot's last save; it is passed over (no record of that save names it)");
+        return RecordHold::PassedOver;
+    }
     if (!verdict.refused) {
-        return true;
+        return RecordHold::Passes;
     }
     const int64_t size = verdict.record ? verdict.record->size : 0;
     if (file.outcome != SlotFile::Outcome::Read) {
@@ -152,11 +161,12 @@ bool passesRecords(std::string_view name, const SlotFile& file, bool& vouched)
         logNotLastSaved(name, *verdict.record, file.bytes.size(), file.check,
                         file.plain ? "its plain file" : "its compressed file (there is no plain file)");
     }
-    return false;
+    return RecordHold::Refused;
 }
 
 // The slot's version file read into file and held to the records; false, logged naming it, when it
-// is refused or not the one the last save wrote. A missing one is left to the load.
+// is refused or not the one the last save wrote. A missing one, or one passed over (then missing in
+// file), is left to the load.
 bool readVersionFile(FileSystem& store, std::string_view name, SlotFile& file)
 {
     file = store.ReadSlotFile(name, loadGuard.Bound(name));
@@ -165,7 +175,11 @@ bool readVersionFile(FileSystem& store, std::string_view name, SlotFile& file)
         return false;
     }
     bool vouched = false;
-    return passesRecords(name, file, vouched);
+    const RecordHold held = holdToRecords(name, file, vouched);
+    if (held == RecordHold::PassedOver) {
+        file = SlotFile{};
+    }
+    return held != RecordHold::Refused;
 }
 
 void logMissing(WorldData::SaveFileName file)
@@ -249,24 +263,28 @@ WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
     FileSystem* store = FileSystem::Current();
     SlotFile file = store ? store->ReadSlotFile(name, loadGuard.Bound(name)) : SlotFile{};
     lastSlotRead = SlotRead::Unreadable;
-    lastSlotFileMissing = file.outcome == SlotFile::Outcome::Missing;
-    bool vouched = false;
-    switch (file.outcome) {
-    case SlotFile::Outcome::Refused:
+    lastSlotFileMissing = false;
+    if (file.outcome == SlotFile::Outcome::Refused) {
         logRefused(name, file);
         return lastSlotRead;
-    case SlotFile::Outcome::Missing:
+    }
+    // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or the
+    // older compressed twin of a lost plain file) is refused before a value of it is read, and one that
+    // the last save did not leave is not read at all.
+    bool vouched = false;
+    const RecordHold held = holdToRecords(name, file, vouched);
+    if (held == RecordHold::PassedOver) {
+        file = SlotFile{};
+    }
+    if (file.outcome == SlotFile::Outcome::Missing) {
+        lastSlotFileMissing = true;
         SaveManager::LoadOpen(std::move(file), true, SaveManager::ReadForm::None);
-        if (passesRecords(name, SlotFile{}, vouched)) {
+        if (held != RecordHold::Refused) {
             lastSlotRead = SlotRead::Missing;
         }
         return lastSlotRead;
-    case SlotFile::Outcome::Read:
-        break;
     }
-    // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or the
-    // older compressed twin of a lost plain file) is refused before a value of it is read.
-    if (!passesRecords(name, file, vouched)) {
+    if (held == RecordHold::Refused) {
         return lastSlotRead;
     }
     const bool plain = file.plain;
@@ -378,7 +396,9 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
-    const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName, versionFile) : nullptr;
+    // A version file that is missing (or passed over) leaves no version: nothing of it is read again.
+    const std::shared_ptr<SaveVersion> version =
+        store && versionFile.outcome == SlotFile::Outcome::Read ? store->ReadVersionText(versionName, versionFile) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
         // A slot without any world file is a first start, nothing to tell; otherwise the slot is
         // refused for its version file.
