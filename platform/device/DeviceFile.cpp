@@ -21,7 +21,7 @@ std::optional<std::string> DeviceFile::Read(const std::string& path, std::string
 {
     std::optional<std::string> bytes = BoundedFile::Read(path, BoundedFile::DataFileBytes, error);
     if (!bytes) {
-        Debug::LogWarning(error + "; it is refused as damaged");
+        Debug::LogWarning("device files: " + error + "; it is refused as damaged");
     }
     return bytes;
 }
