@@ -207,20 +207,20 @@ public:
         struct Verdict {
             // A guarding record with a check value holds the file as it was read.
             bool vouched = false;
-            // The file is there, but while records with check values guard the slot none that guards
-            // names it: it is no file of the slot's last save (an older quick save put back after a
-            // full save dropped its own, say), and a load takes it for missing. The records are left as
-            // they were.
-            bool passedOver = false;
             // No record that still guards lets it pass: the slot is refused, for this record (the
             // record file's where both records fail it).
             bool refused = false;
             std::optional<CommitRecord> record;
         };
-        // Holds the file read (or missing) to the records: a file that no guarding record names is
-        // passed over (see Verdict); else a record that fails it gives way, with a warning, while the
-        // other still guards; the verdict tells what is left.
+        // Holds the file read (or missing) to the records: a record that fails it gives way, with a
+        // warning, while the other still guards; the verdict tells what is left.
         Verdict Judge(std::string_view key, const SlotFile& file);
+        // Records with check values guard the slot and none that guards names the file of this key:
+        // whatever stands at its names is no file of the slot's last save (an older quick save put
+        // back after a full save deleted its own, say), which a load passes over unread. Every
+        // commit of this build records each file it leaves in the slot and drops the records of the
+        // files it deletes; only records without check values (an earlier build's) leave that untold.
+        bool PassesOver(std::string_view key) const;
 
     private:
         struct Side {

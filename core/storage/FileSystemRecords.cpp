@@ -387,18 +387,14 @@ uint64_t FileSystem::SlotGuard::Bound(std::string_view key) const
     return bound ? std::min(*bound, engine::BoundedFile::DataFileBytes) : engine::BoundedFile::DataFileBytes;
 }
 
+bool FileSystem::SlotGuard::PassesOver(std::string_view key) const
+{
+    return !recordFile.Names(key) && !preferences.Names(key) && (recordFile.GuardsWithChecks() || preferences.GuardsWithChecks());
+}
+
 FileSystem::SlotGuard::Verdict FileSystem::SlotGuard::Judge(std::string_view key, const SlotFile& file)
 {
     const bool present = file.outcome == SlotFile::Outcome::Read;
-    // Every commit of this build records each file it leaves in the slot and drops the records of the
-    // files it deletes: a file that no guarding record names is none of the last save's, whatever it
-    // holds. Only records without check values (an earlier build's) leave that untold.
-    if (present && !recordFile.Names(key) && !preferences.Names(key) &&
-        (recordFile.GuardsWithChecks() || preferences.GuardsWithChecks())) {
-        Verdict verdict;
-        verdict.passedOver = true;
-        return verdict;
-    }
     const CommitRecord* inFile = recordFile.Checked(key);
     const CommitRecord* inPreferences = preferences.Checked(key);
     const auto holds = [&](const CommitRecord& record) {

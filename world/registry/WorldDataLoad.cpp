@@ -25,6 +25,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/MonsterData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
@@ -134,24 +135,33 @@ void logRefused(std::string_view name, const SlotFile& file)
                                  : " is refused as damaged: " + file.why));
 }
 
-// What the records of the last save make of one slot file.
-enum class RecordHold { Passes, PassedOver, Refused };
+// The slot's file of that name as the load reads it: as ReadSlotFile reads it, or missing without
+// being opened when no record of the last save names it (SlotGuard::PassesOver), each form that
+// stands there (a file, or anything else at its name) named in a warning.
+SlotFile readSlotFile(FileSystem& store, std::string_view name)
+{
+    if (!loadGuard.PassesOver(name)) {
+        return store.ReadSlotFile(name, loadGuard.Bound(name));
+    }
+    for (const bool plain : {true, false}) {
+        const std::string path = store.MakeDocumentSavePath(name, plain, false);
+        if (engine::BoundedFile::Exists(path)) {
+            engine::Debug::LogWarning("world load: the save file " + std::string(name) + " ('" + path +
+                                      "') is not a file of the slot's last save; it is passed over (no record of that save names it)");
+        }
+    }
+    return SlotFile{};
+}
 
-// Holds the slot's file of that name, as read (or missing), to the records of the last save: Refused,
-// logged naming it, when no record that still guards the slot lets it pass; PassedOver, told naming
-// it, when it is there but no record of the last save names it, so that the load takes it for
-// missing. vouched: a record with a check value holds it as it is.
-RecordHold holdToRecords(std::string_view name, const SlotFile& file, bool& vouched)
+// Holds the slot's file of that name, as read (or missing), to the records of the last save: false,
+// logged naming it, when no record that still guards the slot lets it pass. vouched: a record with a
+// check value holds it as it is.
+bool passesRecords(std::string_view name, const SlotFile& file, bool& vouched)
 {
     const FileSystem::SlotGuard::Verdict verdict = loadGuard.Judge(name, file);
     vouched = verdict.vouched;
-    if (verdict.passedOver) {
-        engine::Debug::LogWarning("world load: the save file " + std::string(name) + " ('" + file.path +
-                                  "') is not a file of the slot's last save; it is passed over (no record of that save names it)");
-        return RecordHold::PassedOver;
-    }
     if (!verdict.refused) {
-        return RecordHold::Passes;
+        return true;
     }
     const int64_t size = verdict.record ? verdict.record->size : 0;
     if (file.outcome != SlotFile::Outcome::Read) {
@@ -161,25 +171,20 @@ RecordHold holdToRecords(std::string_view name, const SlotFile& file, bool& vouc
         logNotLastSaved(name, *verdict.record, file.bytes.size(), file.check,
                         file.plain ? "its plain file" : "its compressed file (there is no plain file)");
     }
-    return RecordHold::Refused;
+    return false;
 }
 
 // The slot's version file read into file and held to the records; false, logged naming it, when it
-// is refused or not the one the last save wrote. A missing one, or one passed over (then missing in
-// file), is left to the load.
+// is refused or not the one the last save wrote. A missing one (or one passed over) is left to the load.
 bool readVersionFile(FileSystem& store, std::string_view name, SlotFile& file)
 {
-    file = store.ReadSlotFile(name, loadGuard.Bound(name));
+    file = readSlotFile(store, name);
     if (file.outcome == SlotFile::Outcome::Refused) {
         logRefused(name, file);
         return false;
     }
     bool vouched = false;
-    const RecordHold held = holdToRecords(name, file, vouched);
-    if (held == RecordHold::PassedOver) {
-        file = SlotFile{};
-    }
-    return held != RecordHold::Refused;
+    return passesRecords(name, file, vouched);
 }
 
 void logMissing(WorldData::SaveFileName file)
@@ -261,30 +266,26 @@ bool IsWorldLoading() { return loading; }
 WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
 {
     FileSystem* store = FileSystem::Current();
-    SlotFile file = store ? store->ReadSlotFile(name, loadGuard.Bound(name)) : SlotFile{};
+    SlotFile file = store ? readSlotFile(*store, name) : SlotFile{};
     lastSlotRead = SlotRead::Unreadable;
-    lastSlotFileMissing = false;
-    if (file.outcome == SlotFile::Outcome::Refused) {
+    lastSlotFileMissing = file.outcome == SlotFile::Outcome::Missing;
+    bool vouched = false;
+    switch (file.outcome) {
+    case SlotFile::Outcome::Refused:
         logRefused(name, file);
         return lastSlotRead;
-    }
-    // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or the
-    // older compressed twin of a lost plain file) is refused before a value of it is read, and one that
-    // the last save did not leave is not read at all.
-    bool vouched = false;
-    const RecordHold held = holdToRecords(name, file, vouched);
-    if (held == RecordHold::PassedOver) {
-        file = SlotFile{};
-    }
-    if (file.outcome == SlotFile::Outcome::Missing) {
-        lastSlotFileMissing = true;
+    case SlotFile::Outcome::Missing:
         SaveManager::LoadOpen(std::move(file), true, SaveManager::ReadForm::None);
-        if (held != RecordHold::Refused) {
+        if (passesRecords(name, SlotFile{}, vouched)) {
             lastSlotRead = SlotRead::Missing;
         }
         return lastSlotRead;
+    case SlotFile::Outcome::Read:
+        break;
     }
-    if (held == RecordHold::Refused) {
+    // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or the
+    // older compressed twin of a lost plain file) is refused before a value of it is read.
+    if (!passesRecords(name, file, vouched)) {
         return lastSlotRead;
     }
     const bool plain = file.plain;

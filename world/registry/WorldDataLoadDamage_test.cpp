@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -739,8 +740,9 @@ TEST_F(WorldLoadDamageTest, WhereTheTwoRecordsDisagreeTheOneThatEveryFileMatches
 // and dropped its records) is no file of the last save: plain or compressed, with both records, with
 // the record file alone or with the preferences alone, the load passes it over with a warning naming
 // it, the full save loads, and the save after the load writes the same world files as after a load of
-// the slot without it, and deletes the file. A quick save that the last commit wrote is laid over the
-// full save as before, and so is one in a slot without records, where nothing tells it apart.
+// the slot without it, and deletes the file. Passed over, it is not even opened: a FIFO there is
+// named as well and refuses nothing. A quick save that the last commit wrote is laid over the full
+// save as before, and so is one in a slot without records, where nothing tells it apart.
 TEST_F(WorldLoadDamageTest, AQuickSaveThatTheLastSaveDidNotLeaveIsPassedOverNamingIt)
 {
     MakeKingdom();
@@ -796,21 +798,25 @@ TEST_F(WorldLoadDamageTest, AQuickSaveThatTheLastSaveDidNotLeaveIsPassedOverNami
         const char* what;
         const Slot* slot;
         const char* putBack; // the quick save's bytes put back under this name, or none
+        bool fifo;           // a FIFO at that name instead
         Records records;
         int32_t money;       // the player's after the load
         bool passedOver;
     } cases[] = {
-        {"the quick save of the last commit", &quick, nullptr, Records::Both, 777, false},
-        {"the older quick save put back", &full, "sv1_pc_autosave_d_org", Records::Both, 900, true},
-        {"the older quick save put back compressed", &full, "sv1_pc_autosave_d", Records::Both, 900, true},
-        {"put back, the preferences lost", &full, "sv1_pc_autosave_d_org", Records::RecordFileOnly, 900, true},
-        {"put back compressed, the record file lost", &full, "sv1_pc_autosave_d", Records::PreferencesOnly, 900, true},
-        {"put back into a slot without records", &full, "sv1_pc_autosave_d_org", Records::None, 777, false},
+        {"the quick save of the last commit", &quick, nullptr, false, Records::Both, 777, false},
+        {"the older quick save put back", &full, "sv1_pc_autosave_d_org", false, Records::Both, 900, true},
+        {"the older quick save put back compressed", &full, "sv1_pc_autosave_d", false, Records::Both, 900, true},
+        {"put back, the preferences lost", &full, "sv1_pc_autosave_d_org", false, Records::RecordFileOnly, 900, true},
+        {"put back compressed, the record file lost", &full, "sv1_pc_autosave_d", false, Records::PreferencesOnly, 900, true},
+        {"a FIFO at the quick save's name", &full, "sv1_pc_autosave_d_org", true, Records::Both, 900, true},
+        {"put back into a slot without records", &full, "sv1_pc_autosave_d_org", false, Records::None, 777, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PutSlot(*c.slot);
-        if (c.putBack) {
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo((Root() / c.putBack).c_str(), 0644), 0);
+        } else if (c.putBack) {
             const std::string name = c.putBack;
             WriteRootFile(name, name.ends_with("_org") ? olderQuickSave : engine::Zlib::Compress(olderQuickSave));
         }
