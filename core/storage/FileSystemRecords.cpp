@@ -512,8 +512,8 @@ void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpName
             keys.insert(SafeSaveKey(name, prefix));
         }
     }
-    // Their records go first: a crash before the commit then leaves files that no record names (read
-    // as the slot's earlier builds read them), never recorded ones that are missing.
+    // Their records go first: a crash before the commit then leaves files that no record names (which
+    // the next load passes over, naming them), never recorded ones that are missing.
     if (!doomed.empty() && !DropRecords(*this, prefix, readSlotRecords(prefix, false), keys)) {
         engine::Debug::LogError("file store: the records of the files that the new set replaces cannot be removed");
     }
