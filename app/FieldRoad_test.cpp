@@ -1,4 +1,4 @@
-// Scenarios: the field-days road: a new guest creates his player and lives three in-game days, logs out to the title, comes back as the stored player, saves and lives two more; the citizen-work road: the stored player gathers, sits and prays in the port.
+// Scenarios: the field-days road: a new guest creates his player and lives three in-game days, logs out to the title, comes back as the stored player, saves and lives two more; the citizen-work road: the stored player gathers a herb in the south woods, then sits and prays in the port.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -98,15 +98,20 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlay
     EXPECT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::NoError);
 }
 
-// The stored player walks through the port: it gathers at the herb spot, sits on the bench and
-// prays at the shrine, each as the action button would have it.
-TEST_F(FieldRoadTest, AStoredPlayerGathersSitsAndPraysInThePort)
+// The stored player works: it gathers a herb at the south woods' herb spot, then sits on the port's
+// bench and prays at its shrine, each as the action button would have it.
+TEST_F(FieldRoadTest, AStoredPlayerGathersAHerbInTheWoodsThenSitsAndPraysInThePort)
 {
     ASSERT_EQ(Play("citizen-work.txt"), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_NE(firstPlayer, 0u);
     EXPECT_EQ(WorldData::PlayerData()->AnimalId(), firstPlayer) << "the stored player, not a new one";
     EXPECT_EQ(Calls("logout.php"), 1u);
+    const auto gathered = std::find_if(told.begin(), told.end(), [](const std::string& line) {
+        return line.starts_with("got: ") && line.find(" Herb, ") != std::string::npos;
+    });
+    EXPECT_NE(gathered, told.end()) << "the herb spot's find: " << ::testing::PrintToString(told);
+    EXPECT_EQ(WorldData::PlayerData()->NowArea(), AreaName::area_port1);
 }
 
 } // namespace
