@@ -80,6 +80,16 @@ void Effect::PreLoad(const std::optional<std::string>& effectName, int layer)
     }
 }
 
+std::shared_ptr<const MasterEffect> Effect::FindRecord(std::string_view effectName)
+{
+    for (const std::shared_ptr<MasterEffect>& row : Master::Effect()) {
+        if (row && row->Name() && *row->Name() == effectName) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
 std::string Effect::TemplateName(std::string_view effectName)
 {
     const bool bilingual =
@@ -91,13 +101,7 @@ void Effect::initialize(std::string_view effectName, int layer, engine::Transfor
 {
     battleEvet = battle;
     isDestoied = false;
-    master.reset();
-    for (const std::shared_ptr<MasterEffect>& row : Master::Effect()) {
-        if (row && row->Name() && *row->Name() == effectName) {
-            master = row;
-            break;
-        }
-    }
+    master = FindRecord(effectName);
     const std::string templateName = TemplateName(effectName);
     if (engine::GameObject* instance = ResourceLoad::Effect(templateName)) {
         placeTemplate(instance);

@@ -38,6 +38,8 @@ public:
                           bool battleEvet);
     // Fetches a bundle template ahead of need: the effect is made and its object destroyed at once.
     static void PreLoad(const std::optional<std::string>& effectName, int layer);
+    // The effect table's first row of that name; null when there is none.
+    static std::shared_ptr<const MasterEffect> FindRecord(std::string_view effectName);
     // The template's name: the effect's, with the language suffix for the bilingual ones.
     static std::string TemplateName(std::string_view effectName);
     using FinishDelegate = std::function<void(const std::shared_ptr<engine::Object>&)>;
