@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 namespace kingdom {
 
@@ -28,7 +28,7 @@ std::vector<std::string> RoadOptions::Words(const std::vector<std::string>& line
 
 std::optional<std::vector<std::string>> RoadOptions::Missing(const std::string& road, const CLI::App& cli, std::string& why)
 {
-    const std::optional<std::vector<std::string>> lines = testing::ScriptPlayer::ReadLines(road);
+    const std::optional<std::vector<std::string>> lines = road::ScriptPlayer::ReadLines(road);
     if (!lines) {
         why = "'" + road + "' cannot be read";
         return std::nullopt;

@@ -3,7 +3,7 @@
 // from the system text table, the panel classes of the built-in templates, and the road steps.
 #include "app/WordLists.h"
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -248,13 +248,13 @@ void PrintPanels(const std::function<void(const std::string&)>& line)
 
 } // namespace
 
-std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
+std::shared_ptr<const road::RoadWords> WordLists::RoadWordsOfData()
 {
     const std::optional<engine::JsonValue> rows = ItemRows();
     if (!rows) {
         return nullptr;
     }
-    auto words = std::make_shared<testing::RoadWords>();
+    auto words = std::make_shared<road::RoadWords>();
     for (const engine::JsonValue& row : *rows) {
         const std::string id = RowField(row, "item_id");
         char* end = nullptr;
@@ -275,7 +275,7 @@ std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
 std::vector<std::string> WordLists::StepList()
 {
     std::vector<std::string> list;
-    for (const testing::StepKind& kind : testing::StepTable) {
+    for (const road::StepKind& kind : road::StepTable) {
         list.push_back("- `" + std::string(kind.usage) + "`: " + std::string(kind.meaning));
     }
     return list;

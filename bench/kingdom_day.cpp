@@ -20,7 +20,7 @@
 #include "core/system/AppSettings.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 namespace kingdom {
 namespace {

@@ -26,13 +26,17 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "testing/ServerGameFixture.h"
 #include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::testing {
+
+// The road tests play through the game's road player and name it, with its status, as
+// testing::ScriptPlayer.
+using road::ScriptPlayer;
 
 // scripts/autoplay, where the shipped roads and the files they include lie.
 inline std::string AutoplayFolder()

@@ -1,5 +1,5 @@
 // The script reader and the steps of the scripted player.
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +37,7 @@
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UIWidget.h"
-#include "app/PlayerStatus.h"
+#include "app/road/PlayerStatus.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -53,7 +53,7 @@
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 
-namespace kingdom::testing {
+namespace kingdom::road {
 
 namespace {
 
@@ -395,7 +395,7 @@ std::string ButtonWords(const engine::GameObject& under)
 // from the root ("/UI Root(Clone)/..."); empty when another object of that path comes first.
 std::string FoundPath(const engine::GameObject& object)
 {
-    const std::string anchored = UiHelper::PathOf(object);
+    const std::string anchored = testing::UiHelper::PathOf(object);
     if (const std::string path = anchored.substr(1); engine::GameObject::Find(path) == &object) {
         return path;
     }
@@ -410,7 +410,7 @@ std::string StepFor(const char* verb, const engine::GameObject& object, const st
     if (std::string path = FoundPath(object); !path.empty()) {
         return std::string(verb) + " " + path + tail;
     }
-    const std::string path = UiHelper::PathOf(object).substr(1);
+    const std::string path = testing::UiHelper::PathOf(object).substr(1);
     const engine::GameObject* parent = object.Parent();
     const std::string parentPath = parent ? FoundPath(*parent) : std::string();
     const std::string label = ButtonLabel(object);
@@ -539,7 +539,7 @@ void ListControls(const engine::GameObject& object, std::vector<std::string>& li
         return;
     }
     if (StartPending(object)) {
-        undrawn.push_back(UiHelper::PathOf(object).substr(1));
+        undrawn.push_back(testing::UiHelper::PathOf(object).substr(1));
         return;
     }
     const auto* input = object.GetComponent<engine::UIInput>();
@@ -1272,7 +1272,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     }
     if (verb == "tap-marker") {
         ZoneCell* marker = nearestMarker(line.enumValue);
-        return marker && UiHelper::TapObject(marker->GetGameObject());
+        return marker && testing::UiHelper::TapObject(marker->GetGameObject());
     }
     if (verb == "wait-zone-button") {
         const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
@@ -1362,9 +1362,9 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return tapWhenTaken(button);
     }
     if (verb == "alert") {
-        const AlertPanel* alert = UiHelper::TopAlert();
+        const AlertPanel* alert = testing::UiHelper::TopAlert();
         engine::GameObject* button = alert ? AlertButton(*alert, alertWord(line)) : nullptr;
-        return button && UiHelper::TapObject(*button);
+        return button && testing::UiHelper::TapObject(*button);
     }
     if (verb == "type") {
         engine::GameObject* object = engine::GameObject::Find(line.name);
@@ -1741,7 +1741,7 @@ bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)
     if (!tapWait.empty()) {
         return false;
     }
-    if (!UiHelper::TapObject(*object)) {
+    if (!testing::UiHelper::TapObject(*object)) {
         tapWait = "the button did not act";
         return false;
     }
@@ -1850,7 +1850,7 @@ std::string ScriptPlayer::AlertText(const AlertPanel& alert)
 std::string ScriptPlayer::screenState()
 {
     std::string text;
-    if (const AlertPanel* alert = UiHelper::TopAlert()) {
+    if (const AlertPanel* alert = testing::UiHelper::TopAlert()) {
         text = "the alert " + AlertText(*alert) + ", ";
     }
     const std::string names = OpenPanelNames();
@@ -1902,7 +1902,7 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     }
     if (verb == "alert") {
         const std::string word = alertWord(line);
-        if (!UiHelper::TopAlert()) {
+        if (!testing::UiHelper::TopAlert()) {
             return "no alert is open; " + screenState();
         }
         return "the top alert shows no button \"" + OneLine(word) + "\"" +
@@ -2053,4 +2053,4 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     return screenState();
 }
 
-} // namespace kingdom::testing
+} // namespace kingdom::road

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "app/UiHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -25,7 +25,7 @@
 namespace kingdom::script_player_test {
 namespace {
 
-using Status = testing::ScriptPlayer::Status;
+using Status = road::ScriptPlayer::Status;
 
 class ScriptPlayerWords : public testing::UiFixture {
 protected:
@@ -39,7 +39,7 @@ protected:
     Played Play(std::vector<std::string> lines, bool quiet = false, int frames = 60)
     {
         Played played;
-        testing::ScriptPlayer player(std::move(lines), [&played](const std::string& line) { played.lines.push_back(line); });
+        road::ScriptPlayer player(std::move(lines), [&played](const std::string& line) { played.lines.push_back(line); });
         EXPECT_EQ(player.Error(), "");
         player.SetQuiet(quiet);
         for (int second = 0; second < frames && played.status == Status::Running; ++second) {
@@ -272,14 +272,14 @@ TEST_F(ScriptPlayerWords, ThePanelsAtTheEndNameWhatIsNotOnScreenYet)
     label->AddComponent<engine::UILabel>()->SetText("ActionBazaarBuy");
     label->AddComponent<SystemTextLabel>();
     const std::string path = testing::UiHelper::PathOf(*dialog).substr(1);
-    const std::vector<std::string> before = testing::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> before = road::ScriptPlayer::OpenPanels();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back(), "panels: not on screen yet (no start pass has run on them; they show from the next frame): " + path);
     EXPECT_TRUE(std::none_of(before.begin(), before.end(),
                              [](const std::string& line) { return line.find("ActionBazaarBuy") != std::string::npos; }))
         << ::testing::PrintToString(before);
     Frames(1);
-    const std::vector<std::string> after = testing::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> after = road::ScriptPlayer::OpenPanels();
     EXPECT_NE(std::find(after.begin(), after.end(), "panels: see " + path + "/Word = Buy"), after.end())
         << ::testing::PrintToString(after);
 }

@@ -11,13 +11,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 namespace kingdom::script_include_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScriptPlayer;
+using road::ScriptPlayer;
 
 class ScriptIncludeTest : public ::testing::Test {
 protected:

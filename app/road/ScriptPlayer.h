@@ -23,7 +23,7 @@ class AreaMainPanel;
 class ZoneCell;
 }
 
-namespace kingdom::testing {
+namespace kingdom::road {
 
 // One step a line. A line whose first character that is not blank is "#" is a comment; a "#" later
 // in a line is part of the step. A UTF-8 byte-order mark at the start is skipped. Every line is read
@@ -329,4 +329,4 @@ private:
     std::string tapWait;
 };
 
-} // namespace kingdom::testing
+} // namespace kingdom::road

@@ -1,5 +1,5 @@
 // Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it and its choice at the step that took it; a purchase's money and item; everything on one line.
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,7 +25,7 @@
 namespace kingdom::run_report_test {
 namespace {
 
-using Status = testing::ScriptPlayer::Status;
+using Status = road::ScriptPlayer::Status;
 
 // The lines of the log that begin with prefix.
 std::vector<std::string> Starting(const std::vector<std::string>& log, const std::string& prefix)
@@ -64,7 +64,7 @@ TEST(RunReportTest, AMorningIsToldWithTheNightsNewsAndTheSummaryCountsTheDay)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     // The road's lines and the report's, in the order they were told.
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     // The day index when the first morning ended, and at the end; the day changes that ended.
     int32_t firstDay = -1;
@@ -234,7 +234,7 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     log.clear();
     // The road's lines and the report's, in the order they were told.
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
+    road::RunReport report([&log](const std::string& line) { log.push_back(line); });
     int64_t frame = 0;
     const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
     // The first day change's server save is refused: its alert opens.
@@ -296,7 +296,7 @@ TEST(RunReportTest, AWaitForABattleThatIsNotMadeTellsNoBattle)
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     log.clear();
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
+    road::RunReport report([&log](const std::string& line) { log.push_back(line); });
     int64_t frame = 0;
     const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
     WorldData::PauseAllAnimals(WorldData::PauseMode::WaitBattle);
@@ -314,7 +314,7 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     // The citizen's first message as its balloon in the log shows it, with the citizen's name; the
     // lines offered when the player first picked one.
@@ -339,7 +339,7 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
             const AnimalData* speaker = talk->Member(static_cast<TalkPanel::TalkSide>(cell->History().TalkSide));
             if (firstWords.empty() && speaker && !speaker->IsPlayer() && cell->MessageLabel()) {
                 firstWords = "talk: " + speaker->FullName().value_or("") + ": " +
-                             testing::ScriptPlayer::OneLine(cell->MessageLabel()->PlainText());
+                             road::ScriptPlayer::OneLine(cell->MessageLabel()->PlainText());
             }
         }
     });
@@ -363,7 +363,7 @@ TEST(RunReportTest, AChoiceIsToldAtItsTapWhateverStepFollows)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", told), Status::Done) << testing::RoadEnd(told);
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     const std::string choose = "tap UI Root(Clone)/TalkPanel(Clone)/ChoicePanel/Choice0";
     const Status status = testing::PlayLines(
@@ -387,7 +387,7 @@ TEST(RunReportTest, APurchaseIsToldOnceAsMoneySpentAndAnItemGot)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     ASSERT_EQ(testing::PlayRoad(fixture, "shops.txt", told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); }),
               Status::Done)
