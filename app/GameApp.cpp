@@ -32,6 +32,8 @@
 #include "platform/net/Http.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
+#include "app/road/PanelsListing.h"
 #include "devserver/DevServer.h"
 #include "devserver/MasterRoutes.h"
 #include "ui/screens/UiComponents.h"
@@ -102,7 +104,7 @@ int GameApp::Run()
     // include that names no small regular file, is a bad command line.
     std::optional<road::ScriptPlayer> player;
     if (!options.scriptFile.empty()) {
-        auto lines = road::ScriptPlayer::ReadLines(options.scriptFile);
+        auto lines = road::RoadFile::ReadLines(options.scriptFile);
         if (!lines) {
             status("error: the script '" + options.scriptFile + "' cannot be read");
             return BadCommandLine;
@@ -303,7 +305,7 @@ int GameApp::Run()
         }
     }
     if (options.panelsAtEnd) {
-        for (const std::string& text : road::ScriptPlayer::OpenPanels()) {
+        for (const std::string& text : road::PanelsListing::Lines()) {
             status(text);
         }
     }

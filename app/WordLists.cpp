@@ -3,7 +3,8 @@
 // from the system text table, the panel classes of the built-in templates, and the road steps.
 #include "app/WordLists.h"
 
-#include "app/road/ScriptPlayer.h"
+#include "app/road/StepWords.h"
+#include "app/road/StepTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -275,8 +276,8 @@ std::shared_ptr<const road::RoadWords> WordLists::RoadWordsOfData()
 std::vector<std::string> WordLists::StepList()
 {
     std::vector<std::string> list;
-    for (const road::StepKind& kind : road::StepTable) {
-        list.push_back("- `" + std::string(kind.usage) + "`: " + std::string(kind.meaning));
+    for (const road::StepKind* kind : road::StepTable::All()) {
+        list.push_back("- `" + std::string(kind->usage) + "`: " + std::string(kind->meaning));
     }
     return list;
 }

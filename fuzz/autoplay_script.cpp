@@ -8,6 +8,7 @@
 #include "fuzz/FuzzHarness.h"
 #include "platform/engine/Runtime.h"
 #include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Harness& harness = fuzz::Harness::Get();
     harness.ClearRoot();
     harness.WriteRootFile("road.txt", std::span(data, size));
-    std::optional<std::vector<std::string>> lines = road::ScriptPlayer::ReadLines(harness.RootPath("road.txt"));
+    std::optional<std::vector<std::string>> lines = road::RoadFile::ReadLines(harness.RootPath("road.txt"));
     if (!lines) {
         return 0;
     }

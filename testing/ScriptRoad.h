@@ -27,6 +27,7 @@
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
 #include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 #include "testing/ServerGameFixture.h"
 #include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -48,7 +49,7 @@ inline std::string AutoplayFolder()
 inline std::vector<std::string> AutoplayScript(std::string_view name)
 {
     const std::string path = (std::filesystem::path(AutoplayFolder()) / name).string();
-    auto lines = ScriptPlayer::ReadLines(path);
+    auto lines = road::RoadFile::ReadLines(path);
     EXPECT_TRUE(lines) << path;
     return lines.value_or(std::vector<std::string>{});
 }

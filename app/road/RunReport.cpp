@@ -6,6 +6,7 @@
 #include "app/DayChangeAnswers.h"
 #include "app/road/PlayerStatus.h"
 #include "app/road/ScriptPlayer.h"
+#include "app/road/Screen.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "core/storage/FileSystem.h"
@@ -204,7 +205,7 @@ void RunReport::talk(AbstractRoot* root)
         const auto taken = std::find_if(talkChoices.begin(), talkChoices.end(),
                                         [&](const auto& choice) { return choice.first == panel->ChoiceId(); });
         if (taken != talkChoices.end()) {
-            line("talk: the choice \"" + ScriptPlayer::OneLine(taken->second) + "\" is taken");
+            line("talk: the choice \"" + Screen::OneLine(taken->second) + "\" is taken");
         }
     }
     if (panel->IsClosed()) {
@@ -229,7 +230,7 @@ void RunReport::talk(AbstractRoot* root)
         }
         const AnimalData* speaker = panel->Member(static_cast<TalkPanel::TalkSide>(entry->TalkSide));
         const std::optional<std::string> name = speaker ? speaker->FullName() : std::nullopt;
-        line("talk: " + name.value_or("someone") + ": " + ScriptPlayer::OneLine(label->PlainText()));
+        line("talk: " + name.value_or("someone") + ": " + Screen::OneLine(label->PlainText()));
         talkTold = entry->Index;
     }
 }
@@ -240,7 +241,7 @@ void RunReport::alerts(AbstractRoot* root)
     for (const AlertPanel::Press& press : AlertPanel::LatestPresses()) {
         if (press.number > pressTold) {
             pressTold = press.number;
-            line("alert: " + press.button + " is pressed on \"" + ScriptPlayer::OneLine(press.message) + "\"");
+            line("alert: " + press.button + " is pressed on \"" + Screen::OneLine(press.message) + "\"");
         }
     }
     std::vector<uint64_t> open;
@@ -252,7 +253,7 @@ void RunReport::alerts(AbstractRoot* root)
             const uint64_t id = alert->GetGameObject().InstanceId();
             open.push_back(id);
             if (std::find(alertsOpen.begin(), alertsOpen.end(), id) == alertsOpen.end()) {
-                line("alert: " + ScriptPlayer::AlertText(*alert) + " opens");
+                line("alert: " + Screen::AlertText(*alert) + " opens");
             }
         }
     }

@@ -1,4 +1,5 @@
 // Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it and its choice at the step that took it; a purchase's money and item; everything on one line.
+#include "app/road/Screen.h"
 #include "app/road/RunReport.h"
 
 #include <algorithm>
@@ -339,7 +340,7 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
             const AnimalData* speaker = talk->Member(static_cast<TalkPanel::TalkSide>(cell->History().TalkSide));
             if (firstWords.empty() && speaker && !speaker->IsPlayer() && cell->MessageLabel()) {
                 firstWords = "talk: " + speaker->FullName().value_or("") + ": " +
-                             road::ScriptPlayer::OneLine(cell->MessageLabel()->PlainText());
+                             road::Screen::OneLine(cell->MessageLabel()->PlainText());
             }
         }
     });

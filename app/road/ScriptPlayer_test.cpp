@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/road/ScriptPlayer.h"
+#include "app/road/PanelsListing.h"
 #include "app/UiHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -272,14 +273,14 @@ TEST_F(ScriptPlayerWords, ThePanelsAtTheEndNameWhatIsNotOnScreenYet)
     label->AddComponent<engine::UILabel>()->SetText("ActionBazaarBuy");
     label->AddComponent<SystemTextLabel>();
     const std::string path = testing::UiHelper::PathOf(*dialog).substr(1);
-    const std::vector<std::string> before = road::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> before = road::PanelsListing::Lines();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back(), "panels: not on screen yet (no start pass has run on them; they show from the next frame): " + path);
     EXPECT_TRUE(std::none_of(before.begin(), before.end(),
                              [](const std::string& line) { return line.find("ActionBazaarBuy") != std::string::npos; }))
         << ::testing::PrintToString(before);
     Frames(1);
-    const std::vector<std::string> after = road::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> after = road::PanelsListing::Lines();
     EXPECT_NE(std::find(after.begin(), after.end(), "panels: see " + path + "/Word = Buy"), after.end())
         << ::testing::PrintToString(after);
 }
