@@ -16,6 +16,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/registry/WorldData.h"
 
@@ -115,6 +116,16 @@ std::string Buttons::OwnRefusal(const engine::GameObject& object, const engine::
     return {};
 }
 
+std::string Buttons::PanelIgnores(const engine::GameObject& object)
+{
+    // A banner closes by a tap on its mask only once it has slid in; a tap during the slide is lost.
+    if (const auto* banner = object.GetComponentInParent<SlideInPanelBase>();
+        banner && banner->MaskCollider() == &object && banner->IsAnimation() && !banner->IsClosed()) {
+        return "the banner still slides in; a tap on its mask closes it once it has";
+    }
+    return {};
+}
+
 std::string Buttons::TapRefusal(const engine::GameObject* object)
 {
     const auto* button = object ? object->GetComponent<engine::UIButton>() : nullptr;
@@ -126,6 +137,9 @@ std::string Buttons::TapRefusal(const engine::GameObject* object)
     }
     if (std::string refusal = OwnRefusal(*object, *button); !refusal.empty()) {
         return refusal;
+    }
+    if (std::string ignored = PanelIgnores(*object); !ignored.empty()) {
+        return ignored;
     }
     if (const engine::BoxCollider* cover =
             engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*object), object)) {

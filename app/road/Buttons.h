@@ -30,7 +30,11 @@ public:
     // Why the button itself refuses a tap (its isEnabled off, or its collider switched off); empty when
     // it takes one.
     static std::string OwnRefusal(const engine::GameObject& object, const engine::UIButton& button);
-    // Why a tap on the button at that object would not be taken now; empty when it would.
+    // Why the panel of the button at that object ignores a tap there in its present state (a banner's
+    // mask while the banner still slides in); empty when the panel takes it.
+    static std::string PanelIgnores(const engine::GameObject& object);
+    // Why a tap on the button at that object would not be taken now (PanelIgnores among the reasons);
+    // empty when it would.
     static std::string TapRefusal(const engine::GameObject* object);
     // Taps the button once the tap would be taken: true once its handler ran; false while the tap
     // would not be taken, with why in wait.

@@ -12,6 +12,7 @@
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
+#include "field/zones/ZoneBed.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -186,6 +187,25 @@ Progress ActFrame(StepRun& run, const Step& step)
     return Progress::Waits;
 }
 
+// Why the zone did not take the player's act, as far as its rule tells: a bed sleeps its owner only
+// at home and no one in one taken; another zone offers nothing to do now, or its act did not start.
+std::string NotTaken(Animal& actor, Zone& zone)
+{
+    const HumanData* player = WorldData::PlayerData();
+    if (dynamic_cast<const ZoneBed*>(&zone)) {
+        if (player && !player->IsArrivedHome()) {
+            return "it is not the player's bed: a bed offers sleep only in the player's own home";
+        }
+        if (zone.IsStayCharacter()) {
+            return "someone lies in the bed";
+        }
+    }
+    if (!actor.IsCanZoneAction(&zone)) {
+        return "there is nothing to do there now (the zone offers the player no act)";
+    }
+    return "the act there did not start";
+}
+
 std::string ActGiveUp(const StepRun& run, const Step& step)
 {
     std::set<std::string> tags;
@@ -212,10 +232,13 @@ std::string ActGiveUp(const StepRun& run, const Step& step)
         }
         return "the area " + area + " has no zone tagged " + step.name + "; its tags: " + (list.empty() ? "none" : list);
     }
-    return std::string(run.actTried
-                           ? "the player reached the zone " + step.name + " in " + area + " but the act there was not taken"
-                           : "the player did not reach the zone " + step.name + " in " + area) +
-           "; " + Waiting::FieldState();
+    if (!run.actTried) {
+        return "the player did not reach the zone " + step.name + " in " + area + "; " + Waiting::FieldState();
+    }
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    Zone* zone = actor ? NearestZone(*actor, step.name) : nullptr;
+    return "the player reached the zone " + step.name + " in " + area + " but the act there was not taken" +
+           (zone ? ": " + NotTaken(*actor, *zone) : std::string()) + "; " + Waiting::FieldState();
 }
 
 // ---- talk ----

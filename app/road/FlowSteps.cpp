@@ -95,15 +95,18 @@ Progress RepeatFrame(StepRun& run, const Step& step)
     return Progress::Waits;
 }
 
+// What the repeat took and what it waits for now: while times remain, the time under way or what the
+// next time waits for; once every time is taken, only the state now, since no time comes after.
 std::string RepeatGiveUp(const StepRun& run, const Step& step)
 {
     const Step& action = *step.repeated;
-    return RepeatTimes(run, step) + "; " + step.name +
-           (run.repeatCount >= step.number2 ? " never opened" : " did not open") + "; " +
-           (run.repeatActing ? "the time under way: " + action.kind->giveUp(run, action)
-            : action.kind->role == StepRole::FieldAction
-                ? "the next time waits for the player idle in a running world: " + Waiting::FieldState()
-                : Waiting::ScreenState());
+    const bool field = action.kind->role == StepRole::FieldAction;
+    const bool spent = run.repeatCount >= step.number2;
+    const std::string now = run.repeatActing ? "the time under way: " + action.kind->giveUp(run, action)
+                            : spent          ? (field ? Waiting::FieldState() : Waiting::ScreenState())
+                            : field ? "the next time waits for the player idle in a running world: " + Waiting::FieldState()
+                                    : Waiting::ScreenState();
+    return RepeatTimes(run, step) + "; " + step.name + (spent ? " never opened" : " did not open") + "; " + now;
 }
 
 // ---- include, while ----
@@ -192,7 +195,8 @@ const StepKind RepeatStep{
     "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until a "
     "stacked panel PANEL (a class or an object's name) is open, at most N times; a field action each time once the world runs "
     "and the player is idle; after the Nth time only the panel is waited for, until N times STEP's limit have "
-    "passed; one that gives up says how many times it took (taken N of N times; PANEL never opened)",
+    "passed; one that gives up says how many times it took (taken N of N times; PANEL never opened) and, while "
+    "times remain, what the next time waits for",
     StepRole::Other, ReadRepeat, RepeatFrame, RepeatGiveUp};
 const StepKind IncludeStep{
     "include", "include FILE",

@@ -91,6 +91,8 @@ std::string ButtonLine(const engine::GameObject& object, const engine::UIButton&
         mark = " (disabled)";
     } else if (button.OnClick.empty()) {
         mark = " (does nothing: no click action)";
+    } else if (const std::string ignored = Buttons::PanelIgnores(object); !ignored.empty()) {
+        mark = " (does nothing now: " + ignored + ")";
     } else if (calls("ListBackGroundClick")) {
         // A talk moves on by a tap on its log, but only while it is not waiting for a choice.
         const auto* talk = object.GetComponentInParent<TalkPanel>();

@@ -75,7 +75,8 @@ const StepKind PanelsStep{
     "prints the open panels, top first, each with its class, and the top one's controls and shown labels as "
     "the steps that work them take them, each path whole from the scene's root: its active buttons (tap; a "
     "button that refuses taps marked (disabled), one without a click action (does nothing: no click action), the "
-    "talk's log (moves the talk on) while a tap there does, else why it does nothing now; a list's cell whose "
+    "talk's log (moves the talk on) while a tap there does, else why it does nothing now, and a banner's mask "
+    "while the banner slides in, with why it does nothing now; a list's cell whose "
     "path another cell takes first as the tap-entry step that takes it by its label), input fields (type), "
     "pull-downs (choose, with their entries), sliders (slide) and labels (see), as the frame shows them once "
     "its start pass has run",

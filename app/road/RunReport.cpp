@@ -241,7 +241,7 @@ void RunReport::alerts(AbstractRoot* root)
     for (const AlertPanel::Press& press : AlertPanel::LatestPresses()) {
         if (press.number > pressTold) {
             pressTold = press.number;
-            line("alert: " + press.button + " is pressed on \"" + Screen::OneLine(press.message) + "\"");
+            line("alert: " + Screen::Shown(press.button) + " is pressed on \"" + Screen::Shown(press.message) + "\"");
         }
     }
     std::vector<uint64_t> open;

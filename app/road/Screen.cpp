@@ -68,14 +68,20 @@ std::string Screen::OneLine(std::string_view text)
     return line;
 }
 
+std::string Screen::Shown(std::string_view text)
+{
+    return OneLine(engine::UILabel::StripColorCodes(text));
+}
+
 std::string Screen::AlertText(const AlertPanel& alert)
 {
     std::string buttons;
     for (int i = 0; i < alert.ButtonCount(); ++i) {
-        buttons += (buttons.empty() ? "" : ", ") + OneLine(alert.ButtonParams()[static_cast<size_t>(i)].ButtonText);
+        buttons += (buttons.empty() ? "" : ", ") + Shown(alert.ButtonParams()[static_cast<size_t>(i)].ButtonText);
     }
-    const std::string text = alert.TitleText() ? *alert.TitleText() + ": " + alert.MessageText() : alert.MessageText();
-    return "\"" + OneLine(text) + "\"" + (buttons.empty() ? std::string(" with no button") : " with the buttons " + buttons);
+    const std::string title = alert.TitleText() ? Shown(*alert.TitleText()) + ": " : std::string();
+    return "\"" + title + Shown(alert.MessageText()) + "\"" +
+           (buttons.empty() ? std::string(" with no button") : " with the buttons " + buttons);
 }
 
 std::vector<engine::GameObject*> Screen::OpenPanelObjects()

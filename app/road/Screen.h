@@ -24,8 +24,11 @@ public:
     // The text on one line: each line break written as a backslash and "n" (a carriage return as a
     // backslash and "r"), as the steps' outputs and the see step write them.
     static std::string OneLine(std::string_view text);
+    // A text as a player reads it on one line: its colour codes removed, as a label shows it, and its
+    // line breaks written as OneLine writes them.
+    static std::string Shown(std::string_view text);
     // An alert as a player reads it, on one line: its title and message in quotes, then "with the
-    // buttons A, B".
+    // buttons A, B", each as Shown writes it.
     static std::string AlertText(const AlertPanel& alert);
 
     // The open stacked panels, top first.

@@ -73,6 +73,8 @@ struct StepRun {
     int whileRounds = 0;       // rounds a while step has begun
     bool whileInRound = false; // a while step's road is being played
     bool warpAsked = false;
+    // A scene change has been under way in a frame of the step.
+    bool changeSeen = false;
     // Why the tap under way was not taken yet, for its give-up.
     std::string tapWait;
     // What the step came to, told after its "ok" (the alert an exit opened, a repeat's times).

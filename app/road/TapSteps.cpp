@@ -261,7 +261,8 @@ std::string ScreenGiveUp(const StepRun& run, const Step& /*step*/)
 
 const StepKind TapStep{"tap", "tap PATH",
                        "a tap on the button at PATH (the rest of the line) is taken: the button is there, active, "
-                       "enabled and not covered, its panel takes taps, and its handler ran; until then the step waits",
+                       "enabled and not covered, its panel takes the tap in its present state (a banner's mask once "
+                       "the banner has slid in), and its handler ran; until then the step waits",
                        StepRole::TapAction, StepWords::ReadPath, TapFrame, ScreenGiveUp};
 const StepKind TapHudStep{"tap-hud", "tap-hud PATH",
                           "a tap, as tap takes it, on the HUD's button at PATH (below the HUD's object)",

@@ -2,6 +2,7 @@
 #include "app/road/Steps.h"
 
 #include <limits>
+#include <optional>
 
 #include "app/road/PlayerStatus.h"
 #include "app/road/Screen.h"
@@ -52,14 +53,22 @@ std::string WaitSceneGiveUp(const StepRun& /*run*/, const Step& step)
     return "the scene " + step.name + " is not active: " + Waiting::SceneNow() + "; " + Waiting::ScreenState();
 }
 
-Progress WaitChangeFrame(StepRun& /*run*/, const Step& step)
+Progress WaitChangeFrame(StepRun& run, const Step& step)
 {
     const GameSystem* gs = GameSystem::Instance();
-    return gs && gs->loadingSceneName() == step.name ? Progress::Done : Progress::Waits;
+    const std::optional<std::string> asked = gs ? gs->loadingSceneName() : std::nullopt;
+    run.changeSeen = run.changeSeen || asked.has_value();
+    return asked == step.name ? Progress::Done : Progress::Waits;
 }
 
-std::string WaitChangeGiveUp(const StepRun& /*run*/, const Step& step)
+// A change to the scene that came before the step (the scene is active, and no change ran since the
+// step began) is told as such: the wait cannot see it any more.
+std::string WaitChangeGiveUp(const StepRun& run, const Step& step)
 {
+    if (!run.changeSeen && run.runtime && run.runtime->ActiveScene().Name() == step.name) {
+        return "no change to " + step.name + " was asked since this step began; the active scene already is " + step.name +
+               "; " + Waiting::ScreenState();
+    }
     return "no change to " + step.name + " was asked: " + Waiting::SceneNow() + "; " + Waiting::ScreenState();
 }
 
@@ -271,7 +280,9 @@ std::string DaysGiveUp(const StepRun& run, const Step& step)
 
 const StepKind WaitSceneStep{"wait-scene", "wait-scene NAME [SECONDS]", "the active scene is NAME", StepRole::Other,
                              ReadScene, WaitSceneFrame, WaitSceneGiveUp};
-const StepKind WaitChangeStep{"wait-change", "wait-change SCENE [SECONDS]", "the game asked for a change to SCENE",
+const StepKind WaitChangeStep{"wait-change", "wait-change SCENE [SECONDS]",
+                              "the game asks for a change to SCENE while the step waits (a change asked before the step "
+                              "began is not seen; its give-up says so when SCENE is already active)",
                               StepRole::Other, ReadScene, WaitChangeFrame, WaitChangeGiveUp};
 const StepKind WaitPanelStep{
     "wait-panel", "wait-panel PANEL [SECONDS]",
