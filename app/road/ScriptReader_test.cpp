@@ -14,7 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/WidgetHandler.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "testing/UiFixture.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -25,7 +25,7 @@ namespace {
 
 std::string ErrorOf(std::vector<std::string> lines)
 {
-    const testing::ScriptPlayer player(std::move(lines), [](const std::string&) {});
+    const road::ScriptPlayer player(std::move(lines), [](const std::string&) {});
     return player.Error();
 }
 
@@ -84,7 +84,7 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
     EXPECT_EQ(ErrorOf({"\xEF\xBB\xBF" "wait-scene Title", "  # indented comment", "", "frames 2"}), "");
     EXPECT_EQ(ErrorOf({"\xEF\xBB\xBF# a comment first"}), "");
     // A "#" later in a line belongs to the step: a path keeps it, a number step refuses it.
-    const testing::ScriptPlayer tap({"tap UI Root/Panel #2/Button"}, [](const std::string&) {});
+    const road::ScriptPlayer tap({"tap UI Root/Panel #2/Button"}, [](const std::string&) {});
     EXPECT_EQ(tap.Error(), "");
     EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
     EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
@@ -107,15 +107,15 @@ TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
     int pressed = 0;
     button->OnClick.emplace_back([&pressed] { ++pressed; });
 
-    testing::ScriptPlayer player({"repeat 3 until BattlePanel tap RepeatProbe"}, [](const std::string&) {});
+    road::ScriptPlayer player({"repeat 3 until BattlePanel tap RepeatProbe"}, [](const std::string&) {});
     ASSERT_EQ(player.Error(), "");
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
     int seconds = 0;
-    for (; seconds < 200 && status == testing::ScriptPlayer::Status::Running; ++seconds) {
+    for (; seconds < 200 && status == road::ScriptPlayer::Status::Running; ++seconds) {
         status = player.Step(runtime);
         runtime.Step(1.0f);
     }
-    EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(status, road::ScriptPlayer::Status::Failed);
     EXPECT_EQ(pressed, 3);
     EXPECT_GT(seconds, 90) << "the limit is three taps' limits";
     EXPECT_LT(seconds, 95);
@@ -134,21 +134,21 @@ TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
     button->SetIsEnabled(false);
 
     std::vector<std::string> log;
-    testing::ScriptPlayer refused({"tap TapProbe"}, [&log](const std::string& line) { log.push_back(line); });
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-    for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+    road::ScriptPlayer refused({"tap TapProbe"}, [&log](const std::string& line) { log.push_back(line); });
+    road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
+    for (int second = 0; second < 40 && status == road::ScriptPlayer::Status::Running; ++second) {
         status = refused.Step(runtime);
         runtime.Step(1.0f);
     }
-    EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(status, road::ScriptPlayer::Status::Failed);
     EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout; the tap was not taken: the button is disabled; no panel is open");
     EXPECT_EQ(pressed, 0);
 
-    testing::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
-    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Running);
+    road::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
+    EXPECT_EQ(taken.Step(runtime), road::ScriptPlayer::Status::Running);
     runtime.Step(1.0f);
     button->SetIsEnabled(true);
-    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(taken.Step(runtime), road::ScriptPlayer::Status::Done);
     EXPECT_EQ(pressed, 1);
 }
 
@@ -159,13 +159,13 @@ TEST(ScriptPlayerSee, ATimeoutNamesWhatTheLabelShows)
     engine::GameObject* object = engine::GameObject::Create("SeeProbe");
     object->AddComponent<engine::UILabel>()->SetText("[ff0000]Gentle[-]");
     const auto failureOf = [&runtime](const std::string& line) {
-        testing::ScriptPlayer player({line}, [](const std::string&) {});
-        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-        for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+        road::ScriptPlayer player({line}, [](const std::string&) {});
+        road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
+        for (int second = 0; second < 40 && status == road::ScriptPlayer::Status::Running; ++second) {
             status = player.Step(runtime);
             runtime.Step(1.0f);
         }
-        EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+        EXPECT_EQ(status, road::ScriptPlayer::Status::Failed);
         return player.Failure();
     };
     EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
@@ -175,8 +175,8 @@ TEST(ScriptPlayerSee, ATimeoutNamesWhatTheLabelShows)
     object->GetComponent<engine::UILabel>()->SetText("Gentle\nand kind");
     EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
               "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\\nand kind\"; no panel is open");
-    testing::ScriptPlayer twoLines({"see SeeProbe = Gentle\\nand kind"}, [](const std::string&) {});
-    EXPECT_EQ(twoLines.Step(runtime), testing::ScriptPlayer::Status::Done);
+    road::ScriptPlayer twoLines({"see SeeProbe = Gentle\\nand kind"}, [](const std::string&) {});
+    EXPECT_EQ(twoLines.Step(runtime), road::ScriptPlayer::Status::Done);
 }
 
 // A paste waits while the clipboard is empty; once a text is copied the field takes exactly it.
@@ -189,13 +189,13 @@ TEST(ScriptPlayerPaste, TheFieldTakesTheCopiedTextOnceThereIsOne)
     int submitted = 0;
     field->OnSubmit.emplace_back([&submitted] { ++submitted; });
 
-    testing::ScriptPlayer player({"paste PasteProbe"}, [](const std::string&) {});
+    road::ScriptPlayer player({"paste PasteProbe"}, [](const std::string&) {});
     ASSERT_EQ(player.Error(), "");
-    EXPECT_EQ(player.Step(runtime), testing::ScriptPlayer::Status::Running);
+    EXPECT_EQ(player.Step(runtime), road::ScriptPlayer::Status::Running);
     runtime.Step(1.0f);
     EXPECT_EQ(field->Value(), "");
     engine::Clipboard::SetText("AB12cd34EF56gh78IJ90kl12MN34");
-    EXPECT_EQ(player.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(player.Step(runtime), road::ScriptPlayer::Status::Done);
     EXPECT_EQ(field->Value(), "AB12cd34EF56gh78IJ90kl12MN34");
     EXPECT_EQ(submitted, 1) << "as typed text, the field is submitted";
     engine::Clipboard::Reset();
@@ -231,13 +231,13 @@ TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
     const std::string listed = "panels: see " + path.substr(1) + " = Assembly";
 
     const auto play = [this](const std::string& line, std::vector<std::string>* out = nullptr) {
-        testing::ScriptPlayer player({line}, [out](const std::string& text) {
+        road::ScriptPlayer player({line}, [out](const std::string& text) {
             if (out) {
                 out->push_back(text);
             }
         });
-        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-        for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+        road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
+        for (int second = 0; second < 40 && status == road::ScriptPlayer::Status::Running; ++second) {
             status = player.Step(runtime);
             runtime.Step(1.0f);
         }
@@ -248,7 +248,7 @@ TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
         play("panels", &out);
         return std::find(out.begin(), out.end(), listed) != out.end();
     };
-    ASSERT_EQ(play("see " + path + " = Assembly").first, testing::ScriptPlayer::Status::Done);
+    ASSERT_EQ(play("see " + path + " = Assembly").first, road::ScriptPlayer::Status::Done);
     ASSERT_TRUE(lists()) << listed;
 
     struct Case {
@@ -269,12 +269,12 @@ TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
         SCOPED_TRACE(c.what);
         c.set(true);
         const auto [status, failure] = play("see " + path + " = Assembly");
-        EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+        EXPECT_EQ(status, road::ScriptPlayer::Status::Failed);
         EXPECT_NE(failure.find("timeout; it is not shown (" + c.why + "); it holds \"Assembly\""), std::string::npos)
             << failure;
         EXPECT_FALSE(lists());
         c.set(false);
-        EXPECT_EQ(play("see " + path + " = Assembly").first, testing::ScriptPlayer::Status::Done);
+        EXPECT_EQ(play("see " + path + " = Assembly").first, road::ScriptPlayer::Status::Done);
         EXPECT_TRUE(lists());
     }
 }
@@ -300,19 +300,19 @@ TEST_F(ScriptPlayerTapUntilGone, TapsEverySixFramesUntilThePanelHasGone)
         }
     });
     const std::string step = "tap-until-gone AlertPanel " + testing::UiHelper::PathOf(*probe);
-    testing::ScriptPlayer player({step}, [](const std::string&) {});
+    road::ScriptPlayer player({step}, [](const std::string&) {});
     ASSERT_EQ(player.Error(), "");
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-    for (; frame < 100 && status == testing::ScriptPlayer::Status::Running; ++frame) {
+    road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
+    for (; frame < 100 && status == road::ScriptPlayer::Status::Running; ++frame) {
         status = player.Step(runtime);
         Frames(1, 0.1f);
     }
-    EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << player.Failure();
+    EXPECT_EQ(status, road::ScriptPlayer::Status::Done) << player.Failure();
     EXPECT_EQ(tapped, (std::vector<int>{0, 6, 12}));
     EXPECT_LE(frame, 15) << "done once the dialog has gone";
 
-    testing::ScriptPlayer none({step}, [](const std::string&) {});
-    EXPECT_EQ(none.Step(runtime), testing::ScriptPlayer::Status::Done);
+    road::ScriptPlayer none({step}, [](const std::string&) {});
+    EXPECT_EQ(none.Step(runtime), road::ScriptPlayer::Status::Done);
     EXPECT_EQ(tapped.size(), 3u);
 }
 

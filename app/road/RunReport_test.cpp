@@ -1,7 +1,9 @@
-// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it and its choice at the step that took it; a purchase's money and item; everything on one line.
-#include "app/RunReport.h"
+// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed, as a player reads them without colour codes; a talk as its log shows it and its choice at the step that took it; a purchase's money and item; everything on one line.
+#include "app/road/RunReport.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "app/UiHelper.h"
+#include "app/road/Screen.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
+#include "platform/widgets/UILabel.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/screens/life_town/talk/TalkButtonChoice.h"
@@ -25,7 +29,7 @@
 namespace kingdom::run_report_test {
 namespace {
 
-using Status = testing::ScriptPlayer::Status;
+using Status = road::ScriptPlayer::Status;
 
 // The lines of the log that begin with prefix.
 std::vector<std::string> Starting(const std::vector<std::string>& log, const std::string& prefix)
@@ -34,6 +38,15 @@ std::vector<std::string> Starting(const std::vector<std::string>& log, const std
     std::copy_if(log.begin(), log.end(), std::back_inserter(found),
                  [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
     return found;
+}
+
+// The app's run report of the fixture's game told into log, after each frame the returned watcher is
+// called for.
+std::function<void()> Reporting(testing::ServerGameFixture& fixture, std::vector<std::string>& log)
+{
+    auto report = std::make_shared<road::RunReport>([&log](const std::string& line) { log.push_back(line); });
+    auto frame = std::make_shared<int64_t>(0);
+    return [&fixture, report, frame] { report->AfterFrame(fixture.Game().Runtime(), ++*frame, nullptr); };
 }
 
 // The messages of "BackLog.txt" as the file holds them: its first line is the day, each message's
@@ -64,7 +77,7 @@ TEST(RunReportTest, AMorningIsToldWithTheNightsNewsAndTheSummaryCountsTheDay)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     // The road's lines and the report's, in the order they were told.
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     // The day index when the first morning ended, and at the end; the day changes that ended.
     int32_t firstDay = -1;
@@ -234,9 +247,7 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     log.clear();
     // The road's lines and the report's, in the order they were told.
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
-    int64_t frame = 0;
-    const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
+    const std::function<void()> watch = Reporting(fixture, log);
     // The first day change's server save is refused: its alert opens.
     ASSERT_EQ(testing::PlayLines(fixture, {"days 1", "wait-panel AlertPanel 60", "panels", "wait-gone AlertPanel 1"}, 0.5F, log,
                                  watch),
@@ -285,6 +296,42 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     EXPECT_EQ(savingAtOk, std::optional<bool>(false)) << "wait-hud passed once the save was over";
 }
 
+// A newly settled guest walks into Residence 1, whose hall offers its one house at a price he cannot
+// pay: the moving dialog shows the money he lacks in red. The alert is told as a player reads it, its colour
+// codes left out, and a see of the text the line tells passes.
+TEST(RunReportTest, AnAlertIsToldAsAPlayerReadsItWithoutItsColourCodes)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
+    log.clear();
+    const std::function<void()> watch = Reporting(fixture, log);
+    ASSERT_EQ(testing::PlayLines(fixture, {"include parts/settle.txt", "warp area_fountainpark 60", "optional wait-panel AchievementGetPanel 10",
+                                           "while UI Root(Clone)/AchievementGetPanel(Clone) include parts/achievement-close.txt",
+                                           "wait-hud 60", "optional act at Exit5 20", "wait-scene area_residence1 60",
+                                           "wait-panel AlertPanel 10", "frames 10", "panels"},
+                                 0, log, watch),
+              Status::Done)
+        << testing::RoadEnd(log);
+    const AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_NE(alert->MessageText().find("[ff0000]"), std::string::npos) << "the money short is red: " << alert->MessageText();
+    const std::string shown = road::Screen::OneLine(engine::UILabel::StripColorCodes(alert->MessageText()));
+    EXPECT_NE(shown.find("Your money: 12,490 G"), std::string::npos) << shown;
+    EXPECT_TRUE(testing::Logged(log, "alert: \"Residence 1 1F: " + shown + "\" with the buttons Back opens"))
+        << ::testing::PrintToString(Starting(log, "alert: "));
+    const std::vector<std::string> seen = Starting(log, "panels: see ");
+    const auto message = std::find_if(seen.begin(), seen.end(),
+                                      [&](const std::string& line) { return line.ends_with(" = " + shown); });
+    ASSERT_NE(message, seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_EQ(testing::PlayLines(fixture, {message->substr(8), "alert Back", "wait-scene area_fountainpark 60"}, 0, log, watch),
+              Status::Done)
+        << testing::RoadEnd(log);
+    EXPECT_TRUE(testing::Logged(log, "alert: Back is pressed on \"" + shown + "\"")) << ::testing::PrintToString(Starting(log, "alert: "));
+}
+
 // The world waits for a battle before one is made (an event's bout while its match is prepared, as
 // the knights' selection holds it): nothing is told of a battle until there is one, and none ends
 // that never began.
@@ -296,9 +343,7 @@ TEST(RunReportTest, AWaitForABattleThatIsNotMadeTellsNoBattle)
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     log.clear();
-    RunReport report([&log](const std::string& line) { log.push_back(line); });
-    int64_t frame = 0;
-    const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
+    const std::function<void()> watch = Reporting(fixture, log);
     WorldData::PauseAllAnimals(WorldData::PauseMode::WaitBattle);
     ASSERT_TRUE(WorldData::IsBattle5765());
     ASSERT_EQ(testing::PlayLines(fixture, {"frames 5"}, 0, log, watch), Status::Done) << testing::RoadEnd(log);
@@ -314,7 +359,7 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     // The citizen's first message as its balloon in the log shows it, with the citizen's name; the
     // lines offered when the player first picked one.
@@ -339,7 +384,7 @@ TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
             const AnimalData* speaker = talk->Member(static_cast<TalkPanel::TalkSide>(cell->History().TalkSide));
             if (firstWords.empty() && speaker && !speaker->IsPlayer() && cell->MessageLabel()) {
                 firstWords = "talk: " + speaker->FullName().value_or("") + ": " +
-                             testing::ScriptPlayer::OneLine(cell->MessageLabel()->PlainText());
+                             road::Screen::OneLine(cell->MessageLabel()->PlainText());
             }
         }
     });
@@ -363,7 +408,7 @@ TEST(RunReportTest, AChoiceIsToldAtItsTapWhateverStepFollows)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", told), Status::Done) << testing::RoadEnd(told);
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     const std::string choose = "tap UI Root(Clone)/TalkPanel(Clone)/ChoicePanel/Choice0";
     const Status status = testing::PlayLines(
@@ -387,7 +432,7 @@ TEST(RunReportTest, APurchaseIsToldOnceAsMoneySpentAndAnItemGot)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     ASSERT_EQ(testing::PlayRoad(fixture, "shops.txt", told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); }),
               Status::Done)

@@ -15,13 +15,13 @@ class Runtime;
 }
 
 namespace kingdom {
-
 class AbstractRoot;
 class BattleData;
+} // namespace kingdom
 
-namespace testing {
+namespace kingdom::road {
+
 class ScriptPlayer;
-}
 
 class RunReport {
 public:
@@ -38,13 +38,13 @@ public:
     // it opens and each alert button pressed; a battle's start with the enemies and its end with its
     // result and what it gave; each change of the bag or the money; a save that ended. player: the
     // road, if one plays.
-    void AfterFrame(engine::Runtime& runtime, int64_t frame, const testing::ScriptPlayer* player);
+    void AfterFrame(engine::Runtime& runtime, int64_t frame, const ScriptPlayer* player);
 
     // What a step did at once, told right after its line: a talk's choice taken and its messages, an
     // alert opened or pressed, a battle begun or ended, a change of the bag or the money.
     void AfterStep();
     // The road's steps tell through AfterStep what each did, also several steps in one frame.
-    void Follow(testing::ScriptPlayer& player);
+    void Follow(ScriptPlayer& player);
 
     // The in-game days passed since the first one seen in the field (a new kingdom's first morning).
     int32_t DaysPassed() const { return daysPassed; }
@@ -53,7 +53,7 @@ public:
     std::string Summary(int64_t frames) const;
 
 private:
-    void scene(const std::string& name, int64_t frame, const testing::ScriptPlayer* player);
+    void scene(const std::string& name, int64_t frame, const ScriptPlayer* player);
     void morning(int32_t day);
     // root: the screen root of this frame, if any.
     void talk(AbstractRoot* root);
@@ -101,4 +101,4 @@ private:
     std::optional<std::string> loaded; // the slot and day a stored player went on from
 };
 
-} // namespace kingdom
+} // namespace kingdom::road

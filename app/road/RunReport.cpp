@@ -1,11 +1,12 @@
 // RunReport: watches the game after each frame and tells what changed, one prefixed line each.
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 
 #include <algorithm>
 
 #include "app/DayChangeAnswers.h"
-#include "app/PlayerStatus.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/PlayerStatus.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/Screen.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "core/storage/FileSystem.h"
@@ -34,7 +35,7 @@
 #include "world/registry/WorldData.h"
 #include "world/save/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::road {
 
 namespace {
 
@@ -64,7 +65,7 @@ RunReport::RunReport(Line line)
 {
 }
 
-void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const testing::ScriptPlayer* player)
+void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const ScriptPlayer* player)
 {
     if (sceneName.empty()) {
         sceneName = runtime.ActiveScene().Name(); // the first scene, told at the start
@@ -121,12 +122,12 @@ void RunReport::AfterStep()
     belongings();
 }
 
-void RunReport::Follow(testing::ScriptPlayer& player)
+void RunReport::Follow(ScriptPlayer& player)
 {
     player.SetAfterStep([this] { AfterStep(); });
 }
 
-void RunReport::scene(const std::string& name, int64_t frame, const testing::ScriptPlayer* player)
+void RunReport::scene(const std::string& name, int64_t frame, const ScriptPlayer* player)
 {
     const std::string before = sceneName;
     sceneName = name;
@@ -204,7 +205,7 @@ void RunReport::talk(AbstractRoot* root)
         const auto taken = std::find_if(talkChoices.begin(), talkChoices.end(),
                                         [&](const auto& choice) { return choice.first == panel->ChoiceId(); });
         if (taken != talkChoices.end()) {
-            line("talk: the choice \"" + testing::ScriptPlayer::OneLine(taken->second) + "\" is taken");
+            line("talk: the choice \"" + Screen::OneLine(taken->second) + "\" is taken");
         }
     }
     if (panel->IsClosed()) {
@@ -229,7 +230,7 @@ void RunReport::talk(AbstractRoot* root)
         }
         const AnimalData* speaker = panel->Member(static_cast<TalkPanel::TalkSide>(entry->TalkSide));
         const std::optional<std::string> name = speaker ? speaker->FullName() : std::nullopt;
-        line("talk: " + name.value_or("someone") + ": " + testing::ScriptPlayer::OneLine(label->PlainText()));
+        line("talk: " + name.value_or("someone") + ": " + Screen::OneLine(label->PlainText()));
         talkTold = entry->Index;
     }
 }
@@ -240,7 +241,7 @@ void RunReport::alerts(AbstractRoot* root)
     for (const AlertPanel::Press& press : AlertPanel::LatestPresses()) {
         if (press.number > pressTold) {
             pressTold = press.number;
-            line("alert: " + press.button + " is pressed on \"" + testing::ScriptPlayer::OneLine(press.message) + "\"");
+            line("alert: " + Screen::Shown(press.button) + " is pressed on \"" + Screen::Shown(press.message) + "\"");
         }
     }
     std::vector<uint64_t> open;
@@ -252,7 +253,7 @@ void RunReport::alerts(AbstractRoot* root)
             const uint64_t id = alert->GetGameObject().InstanceId();
             open.push_back(id);
             if (std::find(alertsOpen.begin(), alertsOpen.end(), id) == alertsOpen.end()) {
-                line("alert: " + testing::ScriptPlayer::AlertText(*alert) + " opens");
+                line("alert: " + Screen::AlertText(*alert) + " opens");
             }
         }
     }
@@ -445,4 +446,4 @@ std::string RunReport::Summary(int64_t frames) const
            ", data folder " + engine::Application::PersistentDataFolder();
 }
 
-} // namespace kingdom
+} // namespace kingdom::road

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
@@ -22,7 +22,7 @@ using Status = testing::ScriptPlayer::Status;
 struct GameRun {
     std::vector<std::string> log;
     std::vector<std::string> told;
-    RunReport report{[this](const std::string& line) { told.push_back(line); }};
+    road::RunReport report{[this](const std::string& line) { told.push_back(line); }};
     int64_t frame = 0;
 
     std::function<void()> AfterFrame(testing::ServerGameFixture& fixture)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "core/system/GameSystem.h"
 #include "platform/device/WebView.h"
 #include "testing/ScriptRoad.h"
@@ -36,7 +36,7 @@ TEST(WebPageRoadTest, EachPageOpenedIsClosedAsItsUserClosesItAndThePanelAndPause
     int openedPaused = 0;
     int closedReleased = 0;
     bool open = false;
-    RunReport report([](const std::string&) {});
+    road::RunReport report([](const std::string&) {});
     int64_t frame = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "web-page.txt", log, [&] {
         report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);

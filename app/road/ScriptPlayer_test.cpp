@@ -1,11 +1,12 @@
-// Tests of the scripted player's words: the waits take a panel's object name as well as its class and a wait that gives up names both, and what it waited for; a skipped optional step says why; an act ends with the alert or panel the game answers with; a repeat under quiet prints one line, and one that runs out says so; an alert's button is pressed by its shown word; the panels step prints the paths the roads write, points a shared path to tap-entry, marks a button that does nothing, lists fields, pull-downs and sliders, and reads the words as the frame shows them; road fragments with the lines they must print.
+// Tests of the scripted player's words: the waits take a panel's object name as well as its class and a wait that gives up names both, and what it waited for; a skipped optional step says why; an act ends with the alert or panel the game answers with; a repeat under quiet prints one line, and one that runs out says so; an alert's button is pressed by its shown word; the panels step prints the paths the roads write, points a shared path to tap-entry, marks a button that does nothing, lists fields, pull-downs and sliders, and reads the words as the frame shows them; a tap on a banner's mask waits until the banner may close; road fragments with the lines they must print, a give-up telling only what can still happen among them.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/PanelsListing.h"
 #include "app/UiHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -21,11 +22,12 @@
 #include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 
 namespace kingdom::script_player_test {
 namespace {
 
-using Status = testing::ScriptPlayer::Status;
+using Status = road::ScriptPlayer::Status;
 
 class ScriptPlayerWords : public testing::UiFixture {
 protected:
@@ -35,16 +37,17 @@ protected:
         std::string failure;
     };
 
-    // Plays the lines a frame of a second at a time, at most the given count of frames.
-    Played Play(std::vector<std::string> lines, bool quiet = false, int frames = 60)
+    // Plays the lines a frame of frameSeconds (a second unless given) at a time, at most the given
+    // count of frames.
+    Played Play(std::vector<std::string> lines, bool quiet = false, int frames = 60, float frameSeconds = 1.0f)
     {
         Played played;
-        testing::ScriptPlayer player(std::move(lines), [&played](const std::string& line) { played.lines.push_back(line); });
+        road::ScriptPlayer player(std::move(lines), [&played](const std::string& line) { played.lines.push_back(line); });
         EXPECT_EQ(player.Error(), "");
         player.SetQuiet(quiet);
-        for (int second = 0; second < frames && played.status == Status::Running; ++second) {
+        for (int frame = 0; frame < frames && played.status == Status::Running; ++frame) {
             played.status = player.Step(runtime);
-            runtime.Step(1.0f);
+            runtime.Step(frameSeconds);
         }
         played.failure = player.Failure();
         return played;
@@ -272,14 +275,14 @@ TEST_F(ScriptPlayerWords, ThePanelsAtTheEndNameWhatIsNotOnScreenYet)
     label->AddComponent<engine::UILabel>()->SetText("ActionBazaarBuy");
     label->AddComponent<SystemTextLabel>();
     const std::string path = testing::UiHelper::PathOf(*dialog).substr(1);
-    const std::vector<std::string> before = testing::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> before = road::PanelsListing::Lines();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back(), "panels: not on screen yet (no start pass has run on them; they show from the next frame): " + path);
     EXPECT_TRUE(std::none_of(before.begin(), before.end(),
                              [](const std::string& line) { return line.find("ActionBazaarBuy") != std::string::npos; }))
         << ::testing::PrintToString(before);
     Frames(1);
-    const std::vector<std::string> after = testing::ScriptPlayer::OpenPanels();
+    const std::vector<std::string> after = road::PanelsListing::Lines();
     EXPECT_NE(std::find(after.begin(), after.end(), "panels: see " + path + "/Word = Buy"), after.end())
         << ::testing::PrintToString(after);
 }
@@ -316,6 +319,40 @@ TEST_F(ScriptPlayerWords, ThePanelsStepPrintsTheStepThatTakesEachButton)
     EXPECT_EQ(Play({entry}).status, Status::Done);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
+}
+
+// The win banner ignores a tap on its mask while it slides in: panels marks the mask as doing nothing
+// now, with why, and a tap step begun in the frame the banner opens is taken only once the banner
+// may close, which it does from that tap.
+TEST_F(ScriptPlayerWords, ATapOnABannersMaskIsTakenOnlyOnceTheBannerClosesFromIt)
+{
+    constexpr float frame = 1.0f / 30;
+    engine::GameObject* banner = root->AddSlideInEffectPanel(AbstractRoot::SlideInEffectType::BattleWin, nullptr);
+    ASSERT_NE(banner, nullptr);
+    const engine::Ref<SlideInEffectPanel> panel(banner->GetComponent<SlideInEffectPanel>());
+    ASSERT_TRUE(panel && panel->MaskCollider());
+    const std::string mask = testing::UiHelper::PathOf(*panel->MaskCollider()).substr(1);
+    const Played listed = Play({"panels"}, false, 10, frame);
+    EXPECT_NE(std::find(listed.lines.begin(), listed.lines.end(),
+                        "panels: tap " + mask +
+                            " (does nothing now: the banner still slides in; a tap on its mask closes it once it has)"),
+              listed.lines.end())
+        << ::testing::PrintToString(listed.lines);
+    ASSERT_TRUE(panel->IsAnimation());
+
+    bool closedAtOk = false;
+    road::ScriptPlayer player({"tap " + mask}, [&](const std::string& line) {
+        closedAtOk = line.ends_with(": ok") && (!panel || panel->IsClosed());
+    });
+    int frames = 0;
+    Status status = Status::Running;
+    for (; frames < 90 && status == Status::Running; ++frames) {
+        status = player.Step(runtime);
+        runtime.Step(frame);
+    }
+    EXPECT_EQ(status, Status::Done);
+    EXPECT_TRUE(closedAtOk) << "the tap's ok came with the banner closing from it";
+    EXPECT_GE(static_cast<float>(frames) * frame, SlideInEffectPanel::animationTime - 0.2f) << "taken before the slide ended";
 }
 
 // Suburb Street's second exit leads a new guest into the Suburb 1 court, whose house list opens as
@@ -423,6 +460,39 @@ TEST(ScriptPlayerFragments, AlongTheWayInThePortEachStepPrintsWhatTheGameDid)
          {"step 1: optional wait-hud 1: skipped: timeout; the HUD is not open with the world running: the HUD is open, "
           "the world is paused for a talk, ..."},
          {"paused for Talk"}},
+    });
+}
+
+// In the port, a give-up says what can still happen, and only that: a repeat whose every time is
+// taken waits for no next time, one cut short keeps what its next time waits for; a wait for a change
+// that came before the step says so; an act at the bed of a vacant room of the Inn names why it was
+// not taken.
+TEST(ScriptPlayerFragments, AGiveUpTellsOnlyWhatCanStillHappen)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> arrival;
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", arrival), Status::Done) << testing::RoadEnd(arrival);
+    PlayFragments(fixture, {
+        {{"wait-hud 60", "optional repeat 2 until ShopPanel act at Praying 20"},
+         {"step 2: optional repeat 2 until ShopPanel act at Praying 20: taken 2 of 2 times",
+          "step 2: optional repeat 2 until ShopPanel act at Praying 20: skipped: timeout; taken 2 of 2 times; ShopPanel "
+          "never opened; the HUD is open, ..."},
+         {"next time"}},
+        {{"wait-idle 60", "optional repeat 3 until ShopPanel act at Fishing 5"},
+         {"step 2: optional repeat 3 until ShopPanel act at Fishing 5: skipped: timeout; taken 1 of 3 times; ShopPanel "
+          "did not open; the next time waits for the player idle in a running world: the HUD is open, the world is "
+          "paused for an item screen ..."},
+         {}},
+        {{"tap UI Root(Clone)/ItemSelectListPanel(Clone)/Footer/CloseButton", "wait-hud 60", "optional wait-change area_port1 1"},
+         {"step 3: optional wait-change area_port1 1: skipped: timeout; no change to area_port1 was asked since this step "
+          "began; the active scene already is area_port1; ..."},
+         {}},
+        {{"wait-idle 60", "warp area_tavern2_2 60", "optional act at Bed 20"},
+         {"step 3: optional act at Bed 20: skipped: timeout; the player reached the zone Bed in area_tavern2_2 but the act "
+          "there was not taken: it is not the player's bed: a bed offers sleep only in the player's own home; ..."},
+         {}},
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PlayerStatus.h"
+#include "app/road/PlayerStatus.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
@@ -82,7 +82,7 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
                                                           ? battle->FindMember(WorldData::PlayerData()->AnimalId())
                                                           : nullptr;
         if (battleStatus.empty() && fighter) {
-            battleStatus = PlayerStatus::Line();
+            battleStatus = road::PlayerStatus::Line();
             fighterHp = ", HP " + std::to_string(fighter->NowHP()) + "/" + std::to_string(fighter->MaxHP()) + ", ";
         }
         if (AbstractRoot* top = AbstractRoot::Find()) {

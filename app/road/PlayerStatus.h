@@ -6,7 +6,7 @@
 
 #include "world/areas/AreaName.h"
 
-namespace kingdom {
+namespace kingdom::road {
 
 class PlayerStatus {
 public:
@@ -23,4 +23,4 @@ public:
     static std::string AreaText(AreaName area);
 };
 
-} // namespace kingdom
+} // namespace kingdom::road

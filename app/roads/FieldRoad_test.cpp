@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
@@ -58,7 +58,7 @@ protected:
     int32_t dayAtTitle = -1;
     // What the app tells of the run.
     std::vector<std::string> told;
-    RunReport report{[this](const std::string& line) { told.push_back(line); }};
+    road::RunReport report{[this](const std::string& line) { told.push_back(line); }};
     int64_t frame = 0;
 };
 

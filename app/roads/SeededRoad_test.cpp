@@ -1,4 +1,4 @@
-// Scenarios: the new-game road with its three in-game days, played with seed 7 into fresh data folders while the machine's clock reads 23:40 and then 04:55, writes the same slot files byte for byte, the server telling the device's time; seed 8 writes another kingdom.
+// Scenarios: every shipped road names its seed; the new-game road with its three in-game days, played with seed 7 into fresh data folders while the machine's clock reads 23:40 and then 04:55, writes the same slot files byte for byte, the server telling the device's time; seed 8 writes another kingdom.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,6 +130,22 @@ TEST(SeededRoadTest, TheSameSeedWritesTheSameSlotWhateverTheHourAndAnotherSeedAn
 
     const SlotFiles other = PlayWithSeed(8, 4 * 60 + 55, end);
     EXPECT_FALSE(Differences(first, other).empty()) << "seed 8 wrote the slot of seed 7";
+}
+
+// A road plays the same however it is started: every shipped road names the seed of its draws on its
+// options line, which the app, scripts/roads.sh and its road test all play it with.
+TEST(SeededRoadTest, EveryShippedRoadNamesItsSeedOnItsOptionsLine)
+{
+    size_t roads = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(testing::AutoplayFolder())) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++roads;
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(testing::ReadRoadOptions(testing::AutoplayScript(name)).seed) << name << " names no --seed";
+    }
+    EXPECT_GT(roads, 10U) << testing::AutoplayFolder();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/MatchData.h"
@@ -49,7 +49,7 @@ TEST(BattleRoadTest, AMonsterFromTheHerbSpotIsFoughtThroughTheBattleScreenAndIts
     std::vector<std::string> enemies;
     // What the app tells of the run.
     std::vector<std::string> told;
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "battle.txt", log, [&] {
         report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);

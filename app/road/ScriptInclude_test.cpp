@@ -11,13 +11,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 
 namespace kingdom::script_include_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScriptPlayer;
+using road::ScriptPlayer;
 
 class ScriptIncludeTest : public ::testing::Test {
 protected:
@@ -185,7 +186,7 @@ TEST_F(ScriptIncludeTest, ARoadWhoseIncludesExpandPastTheLimitIsRefusedNamingThe
         std::vector<std::string> lines;
         std::string error;
     } cases[] = {
-        {*ScriptPlayer::ReadLines((folder / "fan-a.txt").string()),
+        {*road::RoadFile::ReadLines((folder / "fan-a.txt").string()),
          "line 1: fan-b.txt line 50: 'fan-c.txt' takes the road past 1000000 steps with its includes"},
         {{"frames 1", "include fan-a.txt"},
          "line 2: fan-a.txt line 1: fan-b.txt line 50: 'fan-c.txt' takes the road past 1000000 steps with its includes"},

@@ -1,5 +1,5 @@
 // PlayerStatus: the status line read from the world, the player and the battle under way.
-#include "app/PlayerStatus.h"
+#include "app/road/PlayerStatus.h"
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
@@ -14,7 +14,7 @@
 #include "world/registry/WorldData.h"
 #include "world/save/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::road {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string PlayerStatus::Line()
            " citizens";
 }
 
-} // namespace kingdom
+} // namespace kingdom::road
