@@ -1,4 +1,4 @@
-// Scenario: the README's first road: a new guest fights a monster the south woods' herb spot brings out, talks with a citizen in the port, buys bread and walks out to castle street; the app tells each of them as it happens.
+// Scenario: the README's first road: a new guest fights a monster the south woods' herb spot brings out (its result screen shows each ability's experience against the cost of its next level), talks with a citizen in the port, buys bread and walks out to castle street; the app tells each of them as it happens.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -57,6 +57,20 @@ TEST(FirstRoadTest, ANewGuestFightsTalksBuysAndWalks)
     ASSERT_EQ(std::sscanf(afterFight->c_str() + hp, ", HP %d/%d", &now, &max), 2) << *afterFight;
     EXPECT_GT(now, 0) << *afterFight;
     EXPECT_LT(now, max) << *afterFight;
+
+    // The result screen showed each ability's experience against a next level that costs more than 0.
+    for (const char* ability : {"Agility", "Strength", "Spirit"}) {
+        const std::string label = std::string("BattleResultExpPanel(Clone)/Params/") + ability + "/Exp = ";
+        const auto seen = std::find_if(won, talk, [&label](const std::string& line) {
+            return line.rfind("step ", 0) == 0 && line.find(label) != std::string::npos && line.ends_with(": ok");
+        });
+        ASSERT_NE(seen, talk) << ability << ": " << ::testing::PrintToString(told);
+        int gained = 0;
+        int cost = 0;
+        ASSERT_EQ(std::sscanf(seen->c_str() + seen->find(label) + label.size(), "%d/%d", &gained, &cost), 2) << *seen;
+        EXPECT_GT(gained, 0) << *seen;
+        EXPECT_GT(cost, gained) << *seen;
+    }
 
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
