@@ -101,6 +101,13 @@ void AreaController::startEntranceHall()
         }
         player->ResetAction();
     }
+    // A player whose household lives behind the hall goes on into his home, whether he walked in
+    // himself or on his way elsewhere: nobody walks in a hall, so the plate's panel would keep him
+    // outside his own door.
+    if (player && plate->IsContainTargetHouses(player->HomeArea())) {
+        player->ChangeCurrentArea(player->HomeArea(), true);
+        return;
+    }
     if (AbstractRoot* root = AbstractRoot::Find()) {
         root->AddDoorPlatePanel(plate);
     }
