@@ -1,4 +1,4 @@
-// Scenario: the way over every exit: a new guest walks from the port through every exit of every area he reaches that leads to another area (the dungeons' ways in aside), each arriving where the areas list says, in and out of each entrance hall by its door plate (Residence 1 bought, its floors walked, and walked home to on foot), and comes back to the port; and each entrance hall with a scene, walked into by its household (straight on into its home), by a visitor and for a vacant house, every visit ending where the areas list says.
+// Scenario: the way over every exit: a new guest walks from the port through every exit of every area he reaches that leads to another area (the dungeons' ways in aside), each arriving where the areas list says, in and out of each entrance hall by its door plate (Residence 1 bought, its floors walked, and walked home to on foot), and comes back to the port; and each entrance hall with a scene, walked into by its household, by a visitor and for a vacant house, every visit ending where the areas list says (the household of a hall's one house straight on into it).
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -292,11 +292,12 @@ std::string ArrivalName(Arrival arrival)
 // What each arrival meets in a hall of one house and in a court of several, as the player's steps
 // from the way-out area: {exit} is its exit into the hall, {house} and {row} the house and its row on
 // the list, {door} the house's door to the hall, {way} the way-out area, and the names are the ones
-// the player reads ({vacant} a vacant house's). entered: the player stood in the house and left it by
-// its door.
+// the player reads ({player} the player's, {vacant} a vacant house's). plate: the plate's panel
+// opens; entered: the player stood in the house and left it by its door.
 struct Visit {
     Arrival arrival;
     bool court;
+    bool plate;
     bool entered;
     std::vector<std::string> steps;
 };
@@ -307,30 +308,30 @@ const std::string Members = "UI Root(Clone)/HouseMemberListPanel(Clone)";
 
 const std::vector<Visit>& Visits()
 {
-    // Into the house and out by its door, no panel on the way: the household walks home.
-    const std::vector<std::string> home{"act at {exit} 60", "wait-scene {house} 60", "see " + AreaLabel + " = {houseName}",
-                                        "act at {door} 60", "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"};
+    // In a court, whoever comes: the house's row, which reads as the player reads it, leads in, and
+    // the house's door out.
+    const auto byRow = [](const std::string& row) {
+        return std::vector<std::string>{"act at {exit} 60", "wait-panel HouseListPanel 30", "see " + HouseList + "/Scroll/Grid/cell_{row}/" + row,
+                                        "tap " + HouseList + "/Scroll/Grid/cell_{row}/GoButton", "wait-scene {house} 60",
+                                        "see " + AreaLabel + " = {houseName}", "act at {door} 60", "wait-scene {way} 60",
+                                        "see " + AreaLabel + " = {wayName}"};
+    };
     static const std::vector<Visit> visits{
-        {Arrival::Owner, false, true, home},
-        {Arrival::Owner, true, true, home},
+        // One house: its household walks on into it, no panel on the way, and out by its door.
+        {Arrival::Owner, false, false, true,
+         {"act at {exit} 60", "wait-scene {house} 60", "see " + AreaLabel + " = {houseName}", "act at {door} 60",
+          "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"}},
+        {Arrival::Owner, true, true, true, byRow("Name = {player}")},
         // One house: its residents, whose Close leads out.
-        {Arrival::Visitor, false, false,
+        {Arrival::Visitor, false, true, false,
          {"act at {exit} 60", "wait-panel HouseMemberListPanel 30", "see " + Members + "/CommonParts(Clone)/Header/TitleLabel = {houseName}",
           "tap " + Members + "/CloseButton", "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"}},
-        // A court: the house's row leads in, its door out.
-        {Arrival::Visitor, true, true,
-         {"act at {exit} 60", "wait-panel HouseListPanel 30", "see " + HouseList + "/Scroll/Grid/cell_{row}/AreaName = {houseName}",
-          "tap " + HouseList + "/Scroll/Grid/cell_{row}/GoButton", "wait-scene {house} 60", "see " + AreaLabel + " = {houseName}",
-          "act at {door} 60", "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"}},
+        {Arrival::Visitor, true, true, true, byRow("AreaName = {houseName}")},
         // One house: its moving dialog, whose Back leads out.
-        {Arrival::Vacant, false, false,
+        {Arrival::Vacant, false, true, false,
          {"act at {exit} 60", "wait-panel NormalAlertPanel 30", "see UI Root(Clone)/NormalAlertPanel(Clone)/TitleLabel = {houseName}",
           "alert Back", "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"}},
-        // A court: the vacant house's row leads in too, its door out.
-        {Arrival::Vacant, true, true,
-         {"act at {exit} 60", "wait-panel HouseListPanel 30", "see " + HouseList + "/Scroll/Grid/cell_{row}/Name = {vacant}",
-          "tap " + HouseList + "/Scroll/Grid/cell_{row}/GoButton", "wait-scene {house} 60", "see " + AreaLabel + " = {houseName}",
-          "act at {door} 60", "wait-scene {way} 60", "see " + AreaLabel + " = {wayName}"}},
+        {Arrival::Vacant, true, true, true, byRow("Name = {vacant}")},
     };
     return visits;
 }
@@ -359,16 +360,21 @@ std::vector<std::shared_ptr<HumanData>> ResidentsOf(AreaName house)
     return residents;
 }
 
+// Whether a home lies behind an entrance hall.
+bool BehindAHall(AreaName home)
+{
+    const std::vector<AreaName>* around = LinkAreaData::GetAdjoin(home);
+    return around && std::any_of(around->begin(), around->end(), [](AreaName a) { return AreaData::IsEntranceArea(a); });
+}
+
 // A household leader of the kingdom, the player's household aside, who lives outside every hall.
 std::shared_ptr<HumanData> HouseholdOutsideTheHalls()
 {
     const HumanData* player = WorldData::PlayerData();
     for (const auto& [id, man] : WorldData::Companys()->DictHumans()) {
         const std::shared_ptr<FamilyData> family = man ? man->Familys() : nullptr;
-        const std::vector<AreaName>* around = man ? LinkAreaData::GetAdjoin(man->HomeArea()) : nullptr;
-        const bool nearHall = around && std::any_of(around->begin(), around->end(), [](AreaName a) { return AreaData::IsEntranceArea(a); });
         if (family && family->Leader() == man->ManId() && man->IsLiving() && man->IsAdult() && !man->IsTraveler() &&
-            man->FamilyId() != player->FamilyId() && AreaData::IsHomeArea(man->HomeArea()) && !nearHall &&
+            man->FamilyId() != player->FamilyId() && AreaData::IsHomeArea(man->HomeArea()) && !BehindAHall(man->HomeArea()) &&
             man->HomeArea() != AreaName::area_kinghome) {
             return man;
         }
@@ -376,10 +382,44 @@ std::shared_ptr<HumanData> HouseholdOutsideTheHalls()
     return nullptr;
 }
 
+// A home on sale outside every hall where nobody lives.
+AreaName VacantHomeOutsideTheHalls()
+{
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        const auto home = static_cast<AreaName>(item.value);
+        if (AreaData::IsHomeArea(home) && !AreaData::IsHome2FArea(home) && AreaData::HomePrice(home, nullptr) > 0 &&
+            !BehindAHall(home) && home != WorldData::PlayerData()->HomeArea() && ResidentsOf(home).empty()) {
+            return home;
+        }
+    }
+    return AreaName::unknown;
+}
+
+// The households of the house move out, each to a vacant home outside the halls, as a household
+// moves; false when one cannot.
+bool MoveOut(AreaName house)
+{
+    for (int moves = 0; moves < 10; ++moves) {
+        const std::vector<std::shared_ptr<HumanData>> residents = ResidentsOf(house);
+        if (residents.empty()) {
+            return true;
+        }
+        const std::shared_ptr<FamilyData> family = residents.front()->Familys();
+        const std::shared_ptr<HumanData> leader = family ? WorldData::FindHuman(family->Leader()) : nullptr;
+        const AreaName to = VacantHomeOutsideTheHalls();
+        HumanData* mover = leader && leader->IsLiving() && leader->HomeArea() == house ? leader.get() : residents.front().get();
+        if (to == AreaName::unknown || !mover->ChangeNewHouseBySelectPanel(to, false, false)) {
+            return false;
+        }
+    }
+    return ResidentsOf(house).empty();
+}
+
 // Every entrance hall with a scene, walked into from its way-out area on foot by its household, by a
-// visitor and for a vacant house: the household goes straight on into its home, the others meet the
-// plate's panel; each visit goes into the house where the hall lets it and ends, out again, in the
-// area the areas list prints for the way taken.
+// visitor and for a vacant house: the household of a hall's one house goes straight on into it, a
+// court's households go in by their rows, the others meet the plate's panel; each visit goes into
+// the house where the hall lets it and ends, out again, in the area the areas list prints for the
+// way taken.
 TEST(ExitsRoadTest, EveryHallWithASceneLetsItsHouseholdHomeAndLeadsEveryVisitOutWhereTheAreasListSays)
 {
     SCOPED_TRACE(testing::SeedAsRoad("exits.txt"));
@@ -432,23 +472,18 @@ TEST(ExitsRoadTest, EveryHallWithASceneLetsItsHouseholdHomeAndLeadsEveryVisitOut
             ASSERT_NE(visit, Visits().end());
             SCOPED_TRACE(NameOf(hall) + ", " + ArrivalName(arrival));
             ASSERT_EQ(std::count(houses.begin(), houses.end(), player->HomeArea()), 0) << "the player lives in the hall already";
-            // The house: an occupied one for the visitor (a household moves in where none is), else a
-            // vacant one, which the player's household moves into for the owner's walk.
-            const auto vacant = std::find_if(houses.begin(), houses.end(), [](AreaName h) { return ResidentsOf(h).empty(); });
-            auto house = arrival == Arrival::Visitor
-                             ? std::find_if(houses.begin(), houses.end(), [](AreaName h) { return !ResidentsOf(h).empty(); })
-                             : vacant;
-            std::shared_ptr<HumanData> movedIn;
-            AreaName movedFrom = AreaName::unknown;
-            if (arrival == Arrival::Visitor && house == houses.end()) {
-                movedIn = HouseholdOutsideTheHalls();
-                ASSERT_NE(movedIn, nullptr);
-                ASSERT_NE(vacant, houses.end());
-                movedFrom = movedIn->HomeArea();
-                ASSERT_TRUE(movedIn->ChangeNewHouseBySelectPanel(*vacant, false, false));
-                house = vacant;
+            // The hall's first house: occupied for the visitor (a household moves in where none
+            // lives), else vacant (its households move out), and the player's household moves into it
+            // for the owner's walk.
+            const auto house = houses.begin();
+            if (arrival == Arrival::Visitor && ResidentsOf(*house).empty()) {
+                const std::shared_ptr<HumanData> household = HouseholdOutsideTheHalls();
+                ASSERT_NE(household, nullptr);
+                ASSERT_TRUE(household->ChangeNewHouseBySelectPanel(*house, false, false));
+                ASSERT_FALSE(ResidentsOf(*house).empty());
+            } else if (arrival != Arrival::Visitor) {
+                ASSERT_TRUE(MoveOut(*house)) << "the households of " << NameOf(*house) << " find no vacant home";
             }
-            ASSERT_NE(house, houses.end()) << "no house for " << ArrivalName(arrival);
             // The house's door, the exit whose link is the hall, as the list prints it.
             const auto door = std::find_if(printed.at(*house).begin(), printed.at(*house).end(),
                                            [hall](const auto& exit) { return exit.second.link == hall; });
@@ -465,6 +500,7 @@ TEST(ExitsRoadTest, EveryHallWithASceneLetsItsHouseholdHomeAndLeadsEveryVisitOut
                 {"{houseName}", Shown(*house)},
                 {"{wayName}", Shown(way)},
                 {"{vacant}", SystemTextExt::Text(SystemText::VacantHouse)},
+                {"{player}", player->AutoNameLong().value_or("?")},
             };
             std::vector<std::string> lines{"warp " + NameOf(way) + " 60", "optional wait-panel AchievementGetPanel 5",
                                            "while UI Root(Clone)/AchievementGetPanel(Clone) include parts/achievement-close.txt",
@@ -493,11 +529,8 @@ TEST(ExitsRoadTest, EveryHallWithASceneLetsItsHouseholdHomeAndLeadsEveryVisitOut
             }
             expected.push_back(out);
             EXPECT_EQ(areas, expected);
-            EXPECT_EQ(plate, arrival != Arrival::Owner) << "the plate's panel";
+            EXPECT_EQ(plate, visit->plate) << "the plate's panel";
             EXPECT_EQ(player->NowArea(), way);
-            if (movedIn) {
-                ASSERT_TRUE(movedIn->ChangeNewHouseBySelectPanel(movedFrom, false, false));
-            }
         }
     }
 }

@@ -101,10 +101,11 @@ void AreaController::startEntranceHall()
         }
         player->ResetAction();
     }
-    // A player whose household lives behind the hall goes on into his home, whether he walked in
-    // himself or on his way elsewhere: nobody walks in a hall, so the plate's panel would keep him
-    // outside his own door.
-    if (player && plate->IsContainTargetHouses(player->HomeArea())) {
+    // The household of a hall's one house goes on into it: nobody walks in a hall, and that house's
+    // panel (its residents) has no way in, so it would keep him outside his own door. A court's list
+    // lets its households in by their rows.
+    const std::optional<std::vector<AreaName>>& houses = plate->TargetHouses();
+    if (player && houses && houses->size() == 1 && houses->front() == player->HomeArea()) {
         player->ChangeCurrentArea(player->HomeArea(), true);
         return;
     }
