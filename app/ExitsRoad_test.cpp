@@ -276,19 +276,6 @@ TEST(ExitsRoadTest, EveryExitOfEveryAreaReachedOnFootIsWalkedWhereTheAreasListSa
 // somebody for a vacant one.
 enum class Arrival { Owner, Visitor, Vacant };
 
-std::string ArrivalName(Arrival arrival)
-{
-    switch (arrival) {
-    case Arrival::Owner:
-        return "its household";
-    case Arrival::Visitor:
-        return "a visitor";
-    case Arrival::Vacant:
-        return "somebody for a vacant house";
-    }
-    return "?";
-}
-
 // What each arrival meets in a hall of one house and in a court of several, as the player's steps
 // from the way-out area: {exit} is its exit into the hall, {house} and {row} the house and its row on
 // the list, {door} the house's door to the hall, {way} the way-out area, and the names are the ones
@@ -466,11 +453,15 @@ TEST(ExitsRoadTest, EveryHallWithASceneLetsItsHouseholdHomeAndLeadsEveryVisitOut
         ASSERT_FALSE(houses.empty()) << NameOf(hall);
         const bool court = houses.size() > 1;
 
-        for (const Arrival arrival : {Arrival::Vacant, Arrival::Visitor, Arrival::Owner}) {
+        const struct {
+            Arrival arrival;
+            const char* who;
+        } arrivals[] = {{Arrival::Vacant, "somebody for a vacant house"}, {Arrival::Visitor, "a visitor"}, {Arrival::Owner, "its household"}};
+        for (const auto& [arrival, who] : arrivals) {
             const auto visit = std::find_if(Visits().begin(), Visits().end(),
                                             [&](const Visit& v) { return v.arrival == arrival && v.court == court; });
             ASSERT_NE(visit, Visits().end());
-            SCOPED_TRACE(NameOf(hall) + ", " + ArrivalName(arrival));
+            SCOPED_TRACE(NameOf(hall) + ", " + who);
             ASSERT_EQ(std::count(houses.begin(), houses.end(), player->HomeArea()), 0) << "the player lives in the hall already";
             // The hall's first house: occupied for the visitor (a household moves in where none
             // lives), else vacant (its households move out), and the player's household moves into it
