@@ -450,7 +450,7 @@ TEST(ScriptPlayerFragments, AlongTheWayInThePortEachStepPrintsWhatTheGameDid)
           "step 6: optional see " + confirm + "BuyButton/Label = ActionBazaarBuy 1: skipped: timeout; it shows \"Buy\"; ..."},
          {}},
         {{"tap " + confirm + "CloseButton", "wait-gone ShopBuyConfirmPanel", "tap UI Root(Clone)/ShopPanel(Clone)/CloseButton",
-          "wait-gone ShopPanel", "tap UI Root(Clone)/MenuPanel(Shop)/CloseButton", "wait-hud 60", "talk 120",
+          "wait-gone ShopPanel", "tap UI Root(Clone)/MenuPanel(Shop)/CloseButton", "wait-hud 60", "talk 300",
           "wait-panel TalkPanel", "frames 10", "panels"},
          {"panels: tap UI Root(Clone)/TalkPanel(Clone)/ChoicePanel/Choice0",
           "panels: tap UI Root(Clone)/TalkPanel(Clone)/Log/BackGround (does nothing now: the talk waits for one of its "

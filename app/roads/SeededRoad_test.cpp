@@ -1,4 +1,4 @@
-// Scenarios: every shipped road names its seed; the new-game road with its three in-game days, played with seed 7 into fresh data folders while the machine's clock reads 23:40 and then 04:55, writes the same slot files byte for byte, the server telling the device's time; seed 8 writes another kingdom.
+// Scenarios: every shipped road names its seed; the new-game road with its three in-game days, played with seed 7 into fresh data folders while the machine's clock reads 23:40 and then 04:55, writes the same slot files byte for byte, the server telling the device's time; seed 8 writes another kingdom; a road played after another game of the process plays as the first, its boot drawing nothing from the seeded stream.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/EngineUtility.h"
-#include "core/util/EnumUtility.h"
-#include "field/zones/ZoneAdsItem.h"
 #include "platform/device/DeviceClockFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
@@ -46,11 +43,7 @@ using SlotFiles = std::map<std::string, std::string>;
 // machine's day; the slot's files by name.
 SlotFiles PlayWithSeed(int32_t seed, int64_t startMinute, std::string& end)
 {
-    // As in a fresh process: the draws before the game's start go to the fallback, seeded anew, the
-    // advert rewards' lottery and an unknown enumeration label of the run before are forgotten.
-    EngineUtility::ResetRandomForTests();
-    ZoneAdsItem::Reset();
-    EnumUtility::ResetErrorForTests();
+    // As the app seeds a run (the fixture starts the rest of the process as a fresh one).
     engine::Random::InitState(seed);
     engine::SecureRandom::Seed(static_cast<uint32_t>(seed));
     SlotFiles files;
@@ -130,6 +123,29 @@ TEST(SeededRoadTest, TheSameSeedWritesTheSameSlotWhateverTheHourAndAnotherSeedAn
 
     const SlotFiles other = PlayWithSeed(8, 4 * 60 + 55, end);
     EXPECT_FALSE(Differences(first, other).empty()) << "seed 8 wrote the slot of seed 7";
+}
+
+// A road test plays a road as the app plays it in a process of its own, whatever game its process
+// ran before: a game booted after another draws nothing from the seeded stream at its boot, as the
+// first did, and the arrival road played twice, one game after the other, tells the same lines and
+// leaves the stream in the same state.
+TEST(SeededRoadTest, ARoadPlayedAfterAnotherGameOfTheProcessPlaysAsTheFirst)
+{
+    std::vector<std::string> logs[2];
+    engine::Random::State ends[2];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        testing::SeedAsRoad("arrival.txt");
+        const engine::Random::State seeded = engine::Random::GetState();
+        testing::ServerGameFixture fixture;
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        EXPECT_EQ(engine::Random::GetState(), seeded) << "the boot drew from the seeded stream";
+        ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", logs[run]), testing::ScriptPlayer::Status::Done)
+            << testing::RoadEnd(logs[run]);
+        ends[run] = engine::Random::GetState();
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(ends[0], ends[1]);
 }
 
 // A road plays the same however it is started: every shipped road names the seed of its draws on its
