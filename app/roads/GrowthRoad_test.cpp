@@ -1,4 +1,4 @@
-// Scenario: the growth road: a new guest wins three fights in the south woods, each result screen shows his Agility's experience against a cost above 0, the third fight raises Agility a level and its level-up effect plays on him; then a day passes, and the citizens who work that day gain ability experience toward levels that cost more than 0.
+// Scenario: the growth road: a new guest wins three fights in the south woods, each result screen shows his Agility's experience against a cost above 0, the third fight raises Agility a level and its level-up effect plays on him; then a day passes, and the citizens who fight in a dungeon that day gain ability experience toward levels that cost more than 0.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "testing/ReportedRoad.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
+#include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::growth_road_test {
@@ -39,10 +40,11 @@ bool ShowsLevelUpEffect(const HumanData& player, Code code)
     return loose && !loose->IsDestroyRequested();
 }
 
-// What one citizen held before the day: his experience in each ability and his job points.
+// What one citizen held before the day: his experience in each ability; and whether he went into
+// a dungeon during the day.
 struct Before {
     std::array<int32_t, 3> totalExp{};
-    int32_t jobPoints = 0;
+    bool inDungeon = false;
 };
 
 std::map<uint32_t, Before> SnapshotCitizens()
@@ -60,13 +62,12 @@ std::map<uint32_t, Before> SnapshotCitizens()
         for (const Code code : AnimalData::ParamCodes) {
             before.totalExp[static_cast<size_t>(code)] = man->GetParam(code).TotalExp();
         }
-        before.jobPoints = man->JobPointLocal();
         citizens.emplace(man->ManId(), before);
     }
     return citizens;
 }
 
-TEST(GrowthRoadTest, ThreeWonFightsRaiseANewCharactersAgilityAndADaysWorkGrowsTheCitizens)
+TEST(GrowthRoadTest, ThreeWonFightsRaiseANewCharactersAgilityAndADayInTheDungeonsGrowsTheCitizens)
 {
     SCOPED_TRACE(testing::SeedAsRoad("growth.txt"));
     testing::ServerGameFixture fixture;
@@ -110,6 +111,10 @@ TEST(GrowthRoadTest, ThreeWonFightsRaiseANewCharactersAgilityAndADaysWorkGrowsTh
             beforeDay.empty()) {
             beforeDay = SnapshotCitizens();
         }
+        for (auto& [id, before] : beforeDay) {
+            const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
+            before.inDungeon = before.inDungeon || (man && AreaData::IsDungeon(man->NowArea()));
+        }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(told);
 
@@ -129,16 +134,18 @@ TEST(GrowthRoadTest, ThreeWonFightsRaiseANewCharactersAgilityAndADaysWorkGrowsTh
     EXPECT_EQ(player->GetParam(Code::Agility).Exp, 5);
     EXPECT_EQ(player->GetParam(Code::Agility).NextExp(), 44);
 
-    // The day: every citizen who worked (his job points grew) gained ability experience, and each
-    // ability he gained in costs more than 0 to its next level.
+    // The day: a citizen's ability experience comes from fights (a day's work gives job points, and
+    // a gatherer or a shopper may well spend the whole day without a fight). Every citizen who went
+    // into a dungeon that day gained ability experience there, and each ability he gained in costs
+    // more than 0 to its next level.
     ASSERT_FALSE(beforeDay.empty()) << "the citizens before the day";
-    int32_t workers = 0;
+    int32_t fighters = 0;
     for (const auto& [id, before] : beforeDay) {
         const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
-        if (!man || man->JobPointLocal() <= before.jobPoints) {
+        if (!man || !before.inDungeon) {
             continue;
         }
-        ++workers;
+        ++fighters;
         SCOPED_TRACE(man->Name().value_or("") + " (" + std::to_string(id) + ")");
         bool grew = false;
         for (const Code code : AnimalData::ParamCodes) {
@@ -149,9 +156,9 @@ TEST(GrowthRoadTest, ThreeWonFightsRaiseANewCharactersAgilityAndADaysWorkGrowsTh
                 EXPECT_LT(p.Exp, p.NextExp()) << AnimalData::GetParamText(code).value_or("");
             }
         }
-        EXPECT_TRUE(grew) << "a day's work and meals give experience";
+        EXPECT_TRUE(grew) << "a day in the dungeons gives experience";
     }
-    EXPECT_GT(workers, 0) << "citizens worked that day";
+    EXPECT_GT(fighters, 0) << "citizens went into the dungeons that day";
 }
 
 } // namespace
