@@ -1,4 +1,4 @@
-// The files the game reads from its data folder, each with a FIFO or a huge sparse file in its place, and the names it writes, each with a FIFO in its place: each is refused at once, naming the file, without blocking on it or reading it whole, and a refused write leaves the slot as it was.
+// The files the game reads from its data folder, each with a FIFO, a folder or a huge sparse file in its place, and the names it writes, each with a FIFO in its place: each is refused at once, named at the warning level at least, without blocking on it or reading it whole, the run going on as without the file, and a refused write leaves the slot as it was.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include "core/storage/FileSystem.h"
+#include "devserver/AssetRoutes.h"
+#include "field/models/HumanFaceTexture.h"
+#include "field/zones/ZoneAdsItem.h"
+#include "master/Master.h"
+#include "server/device/UuidPlugin.h"
+#include "testing/LoopbackServer.h"
+#include "ui/screens/items_shops/ObtainedList.h"
 #include "core/system/AppSettings.h"
 #include "core/storage/SaveManager.h"
 #include "devserver/DevServerState.h"
@@ -39,12 +48,15 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
-// What the game told while it read the file: its log, and the reader's own reason where it gives one.
+// What the game told while it read the file: its log's warnings and errors, and the reader's own
+// reason where it gives one.
 std::string Told(const engine::Debug::Capture& log, const std::string& why)
 {
     std::string text = why;
     for (const engine::Debug::Entry& entry : log.Entries()) {
-        text += "\n" + entry.text;
+        if (entry.level != engine::Debug::Level::Log) {
+            text += "\n" + entry.text;
+        }
     }
     return text;
 }
@@ -56,6 +68,17 @@ protected:
     const engine::AssetBundleHash bundleHash = engine::AssetBundleHash::Compute("area_port1");
     const std::string bundleCopy =
         std::string(engine::AssetBundleCache::FolderName) + "/area_port1.android.bundle/" + bundleHash.ToString();
+    // A composed face kept in the save root.
+    const std::string faceFile =
+        "Contents/" + HumanFaceTexture::CacheFileName(1, 2, 3, ProfileData::FacePartsType::Baby, HumanData::Expression::Normal,
+                                                      HumanData::Expression::Normal, HumanData::Expression::Normal);
+    // The install id of an install whose preferences lost it, read from the Android stores.
+    static std::string installId()
+    {
+        engine::PlayerPrefs::DeleteKey("uuid");
+        EXPECT_EQ(UuidPlugin::GetUUID().size(), 41u) << "an id, found or made anew";
+        return std::string();
+    }
 };
 
 // Every file of the slot, by name, with its bytes.
@@ -72,7 +95,7 @@ std::map<std::string, std::string> SlotFiles(const fs::path& root)
     return files;
 }
 
-TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtOnceNamingIt)
+TEST_F(DataFolderFilesTest, AFifoAFolderOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtOnceNamingIt)
 {
     // A slot of the smallest kingdom, saved: its world files and records.
     const auto savedSlot = [] {
@@ -124,29 +147,95 @@ TEST_F(DataFolderFilesTest, AFifoOrAHugeFileInPlaceOfADataFolderFileIsRefusedAtO
              return std::string();
          },
          {}},
+        // The data folder's other files: each reader goes on as without its file.
+        {"Contents/sv1_sys_obtained",
+         [] {
+             ObtainedList obtained;
+             obtained.Load();
+             EXPECT_EQ(obtained.Count(), 0);
+             return std::string();
+         },
+         {}},
+        {"Contents/AdsFile",
+         [] {
+             ZoneAdsItem::Reset();
+             ZoneAdsItem::Initialize();
+             EXPECT_TRUE(ZoneAdsItem::AreaList().has_value()) << "drawn anew";
+             return std::string();
+         },
+         {}},
+        {"Contents/c_item",
+         [] {
+             Master::Initialize();
+             Master::LoadTable(Master::Type::Item);
+             EXPECT_TRUE(Master::IsTableLoaded(Master::Type::Item)) << "an empty table";
+             return std::string();
+         },
+         {}},
+        {"Contents/c_version",
+         [] {
+             Master::Initialize();
+             EXPECT_EQ(Master::GetVersionRecord(), nullptr);
+             return std::string();
+         },
+         {}},
+        {faceFile.c_str(),
+         [] {
+             HumanFaceTexture face;
+             face.Load(1, 2, 3, ProfileData::FacePartsType::Baby, HumanData::Expression::Normal,
+                       HumanData::Expression::Normal, HumanData::Expression::Normal);
+             EXPECT_EQ(face.Texture(), nullptr) << "nothing taken from the file";
+             return std::string();
+         },
+         {}},
+        // The external file is read first: without it the shared preferences are read.
+        {"shared_prefs/tovik_uniq.json", installId, [this] { fs::remove(temp / "external/tovik_uniq"); }},
+        {"external/tovik_uniq", installId, {}},
+        {"devserver/bundles/Android/Android",
+         [this] {
+             // The development server's copy of the bundles, served as the game asks for them.
+             testing::LoopbackServer server;
+             devserver::MountAssetRoutes(server.Server(), temp / "devserver/bundles");
+             EXPECT_TRUE(server.Start());
+             ::testing::internal::CaptureStderr();
+             const httplib::Result answer = httplib::Client("127.0.0.1", server.Port()).Get("/cache/AssetBundle/Android/Android");
+             const std::string said = ::testing::internal::GetCapturedStderr();
+             EXPECT_TRUE(answer && answer->status == 500) << "answered at once, as refused";
+             server.Stop();
+             return said;
+         },
+         {}},
     };
+    enum class Kind { Fifo, Folder, Huge };
     for (const auto& file : files) {
-        for (const bool fifo : {true, false}) {
-            SCOPED_TRACE(std::string(file.file) + (fifo ? " as a FIFO" : " of 3 GB"));
+        for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Huge}) {
+            SCOPED_TRACE(std::string(file.file) +
+                         (kind == Kind::Fifo ? " as a FIFO" : kind == Kind::Folder ? " as a folder" : " of 3 GB"));
             if (file.before) {
                 file.before();
             }
             const fs::path path = temp / file.file;
             fs::create_directories(path.parent_path());
             fs::remove(path);
-            if (fifo) {
+            switch (kind) {
+            case Kind::Fifo:
                 ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-            } else {
+                break;
+            case Kind::Folder:
+                ASSERT_TRUE(fs::create_directory(path));
+                break;
+            case Kind::Huge:
                 std::ofstream(path).close();
                 fs::resize_file(path, uint64_t{3} << 30);
+                break;
             }
             const long peakBefore = PeakKilobytes();
             const engine::Debug::Capture log;
             const std::string told = Told(log, file.read());
             EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024) << "at most a few MB more at the peak";
-            EXPECT_NE(told.find(path.filename().string()), std::string::npos) << told;
-            EXPECT_NE(told.find(fifo ? "is not a regular file" : "is larger than"), std::string::npos) << told;
-            fs::remove(path);
+            EXPECT_NE(told.find("'" + path.string() + "'"), std::string::npos) << told;
+            EXPECT_NE(told.find(kind == Kind::Huge ? "is larger than" : "is not a regular file"), std::string::npos) << told;
+            fs::remove_all(path);
         }
     }
 }

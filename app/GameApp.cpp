@@ -11,7 +11,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/GameLoop.h"
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "app/WordLists.h"
 #include "core/resources/LookupMisses.h"
 #include "core/storage/FileSystem.h"
@@ -32,7 +32,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/net/Http.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
+#include "app/road/PanelsListing.h"
 #include "devserver/DevServer.h"
 #include "devserver/MasterRoutes.h"
 #include "ui/screens/UiComponents.h"
@@ -101,9 +103,9 @@ int GameApp::Run()
     };
     // The road is read whole before anything plays or is made: a line that cannot be played, or an
     // include that names no small regular file, is a bad command line.
-    std::optional<testing::ScriptPlayer> player;
+    std::optional<road::ScriptPlayer> player;
     if (!options.scriptFile.empty()) {
-        auto lines = testing::ScriptPlayer::ReadLines(options.scriptFile);
+        auto lines = road::RoadFile::ReadLines(options.scriptFile);
         if (!lines) {
             status("error: the script '" + options.scriptFile + "' cannot be read");
             return BadCommandLine;
@@ -218,7 +220,7 @@ int GameApp::Run()
            ", data " + engine::Application::PersistentDataPath());
     tell(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
-    RunReport report(tell);
+    road::RunReport report(tell);
     if (player) {
         player->SetQuiet(options.quiet);
         report.Follow(*player);
@@ -246,9 +248,9 @@ int GameApp::Run()
             tell("sign-in: idle at frame " + std::to_string(frame + 1));
             signIn = SignIn::Idle;
         }
-        const testing::ScriptPlayer::Status step = PlayFrame(runtime, player ? &*player : nullptr, options.frameSeconds);
-        if (step != testing::ScriptPlayer::Status::Running) {
-            exitCode = step == testing::ScriptPlayer::Status::Done ? 0 : 1;
+        const road::ScriptPlayer::Status step = PlayFrame(runtime, player ? &*player : nullptr, options.frameSeconds);
+        if (step != road::ScriptPlayer::Status::Running) {
+            exitCode = step == road::ScriptPlayer::Status::Done ? 0 : 1;
             outcome = exitCode == 0 ? "script: done" : "script: failed at " + player->Failure();
             break;
         }
@@ -309,7 +311,7 @@ int GameApp::Run()
         }
     }
     if (options.panelsAtEnd) {
-        for (const std::string& text : testing::ScriptPlayer::OpenPanels()) {
+        for (const std::string& text : road::PanelsListing::Lines()) {
             status(text);
         }
     }

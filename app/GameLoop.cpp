@@ -11,12 +11,12 @@
 
 namespace kingdom {
 
-testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds)
+road::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, road::ScriptPlayer* player, float frameSeconds)
 {
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    road::ScriptPlayer::Status status = road::ScriptPlayer::Status::Running;
     if (player) {
         status = player->Step(runtime);
-        if (status != testing::ScriptPlayer::Status::Running) {
+        if (status != road::ScriptPlayer::Status::Running) {
             return status;
         }
     }

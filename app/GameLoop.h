@@ -1,7 +1,7 @@
 // One frame of the headless game as the app plays it, shared by the app and the road tests.
 #pragma once
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 
 namespace engine {
 class Runtime;
@@ -14,6 +14,6 @@ namespace kingdom {
 // told before an answer closes it), then the headless player's answers to the day change and the
 // event scenes, and to the talks when no script plays or during a "days" step. The player's status;
 // Running without a player.
-testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds);
+road::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, road::ScriptPlayer* player, float frameSeconds);
 
 } // namespace kingdom

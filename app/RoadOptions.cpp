@@ -1,34 +1,15 @@
 // RoadOptions: reading a road's options line and leaving out what the command line gives.
 #include "app/RoadOptions.h"
 
-#include <sstream>
-
 #include <CLI/CLI.hpp>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 
 namespace kingdom {
 
-std::vector<std::string> RoadOptions::Words(const std::vector<std::string>& lines)
-{
-    static constexpr std::string_view prefix = "# options:";
-    for (const std::string& line : lines) {
-        if (line.rfind(prefix, 0) != 0) {
-            continue;
-        }
-        std::vector<std::string> words;
-        std::istringstream in(line.substr(prefix.size()));
-        for (std::string word; in >> word;) {
-            words.push_back(word);
-        }
-        return words;
-    }
-    return {};
-}
-
 std::optional<std::vector<std::string>> RoadOptions::Missing(const std::string& road, const CLI::App& cli, std::string& why)
 {
-    const std::optional<std::vector<std::string>> lines = testing::ScriptPlayer::ReadLines(road);
+    const std::optional<std::vector<std::string>> lines = road::RoadFile::ReadLines(road);
     if (!lines) {
         why = "'" + road + "' cannot be read";
         return std::nullopt;
@@ -36,7 +17,7 @@ std::optional<std::vector<std::string>> RoadOptions::Missing(const std::string& 
     std::vector<std::string> missing;
     bool taking = false; // the option under way was not given on the command line
     bool seenOption = false;
-    for (const std::string& word : Words(*lines)) {
+    for (const std::string& word : road::RoadFile::OptionWords(*lines)) {
         if (word.rfind("--", 0) == 0) {
             seenOption = true;
             const std::string name = word.substr(0, word.find('='));

@@ -17,8 +17,6 @@ public:
     // their values, left out where the command line already parsed into cli gave the option; none,
     // with why, when the road cannot be read.
     static std::optional<std::vector<std::string>> Missing(const std::string& road, const CLI::App& cli, std::string& why);
-    // The words of the first "# options:" line of the lines; empty without one.
-    static std::vector<std::string> Words(const std::vector<std::string>& lines);
 };
 
 } // namespace kingdom

@@ -3,7 +3,8 @@
 // from the system text table, the panel classes of the built-in templates, and the road steps.
 #include "app/WordLists.h"
 
-#include "app/ScriptPlayer.h"
+#include "app/road/StepWords.h"
+#include "app/road/StepTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -248,13 +249,13 @@ void PrintPanels(const std::function<void(const std::string&)>& line)
 
 } // namespace
 
-std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
+std::shared_ptr<const road::RoadWords> WordLists::RoadWordsOfData()
 {
     const std::optional<engine::JsonValue> rows = ItemRows();
     if (!rows) {
         return nullptr;
     }
-    auto words = std::make_shared<testing::RoadWords>();
+    auto words = std::make_shared<road::RoadWords>();
     for (const engine::JsonValue& row : *rows) {
         const std::string id = RowField(row, "item_id");
         char* end = nullptr;
@@ -275,8 +276,8 @@ std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
 std::vector<std::string> WordLists::StepList()
 {
     std::vector<std::string> list;
-    for (const testing::StepKind& kind : testing::StepTable) {
-        list.push_back("- `" + std::string(kind.usage) + "`: " + std::string(kind.meaning));
+    for (const road::StepKind* kind : road::StepTable::All()) {
+        list.push_back("- `" + std::string(kind->usage) + "`: " + std::string(kind->meaning));
     }
     return list;
 }

@@ -8,7 +8,7 @@
 
 namespace kingdom {
 
-namespace testing {
+namespace road {
 struct RoadWords;
 }
 
@@ -23,7 +23,7 @@ public:
     static std::vector<std::string> StepList();
     // The areas that have a scene and the item ids of the development server's item table, which a
     // road's warp, hold and use steps are checked against; null when the item table cannot be read.
-    static std::shared_ptr<const testing::RoadWords> RoadWordsOfData();
+    static std::shared_ptr<const road::RoadWords> RoadWordsOfData();
 };
 
 } // namespace kingdom

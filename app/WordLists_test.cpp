@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "platform/engine/Resources.h"
 
 namespace kingdom::word_lists_test {
@@ -88,7 +88,7 @@ TEST(WordListsTest, TheAreasWithAScenesExitsAndTheRoadWordsAgree)
     const auto portEnd = std::find_if(port + 1, lines.end(), [](const std::string& l) { return l.rfind("  ", 0) != 0; });
     EXPECT_NE(std::find(port + 1, portEnd, "  Exit1 -> area_castlestreet"), portEnd);
 
-    const std::shared_ptr<const testing::RoadWords> words = WordLists::RoadWordsOfData();
+    const std::shared_ptr<const road::RoadWords> words = WordLists::RoadWordsOfData();
     ASSERT_NE(words, nullptr);
     const auto apart = std::find(lines.begin(), lines.end(), "areas without a scene:");
     ASSERT_NE(apart, lines.end());
@@ -104,7 +104,7 @@ TEST(WordListsTest, TheAreasWithAScenesExitsAndTheRoadWordsAgree)
 
     const std::string sceneless = apart[1].substr(2);
     const auto refusal = [&words](const std::vector<std::string>& road) {
-        return testing::ScriptPlayer(road, [](const std::string&) {}, {}, words).Error();
+        return road::ScriptPlayer(road, [](const std::string&) {}, {}, words).Error();
     };
     EXPECT_EQ(refusal({"frames 1", "warp area_port1"}), "");
     EXPECT_EQ(refusal({"frames 1", "warp " + sceneless}),

@@ -12,7 +12,7 @@
 
 #include "app/GameApp.h"
 #include "app/RoadOptions.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 #include "app/WordLists.h"
 #include "core/system/AppSettings.h"
 #include "devserver/MasterRoutes.h"
@@ -57,7 +57,7 @@ CLI::Validator WholeNumber(long long lo, long long hi, const std::string& what)
 // A regular file of at most 1 MB, as a road's include step takes it too.
 CLI::Validator SmallRegularFile()
 {
-    return CLI::Validator([](std::string& path) { return kingdom::testing::ScriptPlayer::FileRefusal(path); }, "FILE");
+    return CLI::Validator([](std::string& path) { return kingdom::road::RoadFile::Refusal(path); }, "FILE");
 }
 
 // A server address, http:// or https://.

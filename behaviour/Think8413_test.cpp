@@ -752,7 +752,7 @@ TEST_F(DayRulesTest, BesideThePartnerOfItsLastOutingACitizenGathersInView)
     EXPECT_EQ(man->FatiguePoint() - rested, FatigueData::Value(FatigueData::Type::Fishing));
 
     for (const auto& who : {pc, partner, man}) {
-        MoveTo(*who, A::area_hugerock);
+        MoveTo(*who, A::area_cave1);
     }
     man->ResetAction();
     EXPECT_TRUE(Think8413::isWithAction(man.get()));

@@ -10,6 +10,7 @@ set(KINGDOM_TEST_SECONDS
   EndingRoadTest=37
   GibbleRoadTest=36
   TitleFailuresTest=32
+  KingdomDaysInThePort=32
   ContestRoadTest=30
   kingdom_cli_start_errors=28
   WeddingRoadTest=27

@@ -1,14 +1,13 @@
 // AssetRoutes: serving packed bundle files (bundles and the platform manifests) by GET from a folder.
 #include "devserver/AssetRoutes.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include <httplib.h>
 
+#include "platform/device/BoundedFile.h"
 #include "platform/engine/AssetBundlePacker.h"
 
 namespace kingdom::devserver {
@@ -45,20 +44,26 @@ void MountAssetRoutes(httplib::Server& server, std::filesystem::path folder)
     server.Get(R"(/(?:.*/)?AssetBundle/(?:.*/)?((?:Android|iOS)/[^/]+))",
                [folder](const httplib::Request& req, httplib::Response& res) {
         const std::filesystem::path relative = SafeRelative(req.matches[1].str());
-        std::error_code ec;
-        const std::filesystem::path file = folder / relative;
-        if (relative.empty() || !std::filesystem::is_regular_file(file, ec)) {
+        // Opened without waiting and read only within the bound: a FIFO, a folder or a huge file in
+        // a bundle's place is refused, named, unread.
+        engine::BoundedFile::Result read;
+        if (!relative.empty()) {
+            read = engine::BoundedFile::Read((folder / relative).string(), engine::BoundedFile::DataFileBytes);
+        }
+        switch (read.outcome) {
+        case engine::BoundedFile::Outcome::Read:
+            res.set_content(std::move(read.bytes), "application/octet-stream");
+            return;
+        case engine::BoundedFile::Outcome::Missing:
             res.status = 404;
             res.set_content("404 Not Found", "text/plain");
             return;
+        case engine::BoundedFile::Outcome::Refused:
+            break;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            res.status = 500;
-            return;
-        }
-        res.set_content(std::move(bytes), "application/octet-stream");
+        std::fprintf(stderr, "kingdom-devserver: %s; it is not served\n", read.why.c_str());
+        res.status = 500;
+        res.set_content("500 the file is refused as damaged", "text/plain");
     });
 }
 

@@ -1,13 +1,19 @@
 // Animal: the effects at the model's anchors, the lasting effects of a creature's condition, the anchors forwarded from the model and the face camera.
 #include "field/Animal.h"
 
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/resources/ResourceLoad.h"
 #include "field/cameras/FaceCamera.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
+#include "master/MasterEffect.h"
 #include "people/citizen/HumanData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"
 #include "platform/engine/Runtime.h"
@@ -21,6 +27,19 @@ void Animal::AddEffectToOverhead(std::string_view name) { addEffect(OverheadTarg
 void Animal::addEffect(engine::Transform* target, std::string_view name)
 {
     if (!IsLoadedModel() || !target || name.empty() || IsExistEffect(target, name)) {
+        return;
+    }
+    // An effect that would neither go under the being nor end by itself (no row of the effect
+    // table, or a row that is not a child and has no duration) would stay at the scene's origin for
+    // good, where neither the check above nor removeEffect finds it: every call would add one more
+    // object that each frame walks. It is not made; the table's gap is told once per name.
+    const std::shared_ptr<const MasterEffect> row = Effect::FindRecord(name);
+    if (!row || (!row->IsChild() && row->Duration() <= 0)) {
+        static std::set<std::string, std::less<>> told;
+        if (told.insert(std::string(name)).second) {
+            engine::Debug::LogWarning("the effect '" + std::string(name) +
+                                      "' is not shown on creatures: its effect row neither attaches it nor ends it");
+        }
         return;
     }
     Effect::Create(std::string(name), target->GetGameObject().Layer(), target, false);

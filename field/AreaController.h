@@ -260,7 +260,8 @@ private:
     void initializeZone();
     // The area's drops that no zone shows: fixed ones now, random ones once the player walks.
     void initializeDrops();
-    // In an entrance hall: a player walking on his own goes on to his house, else the plate's panel.
+    // In an entrance hall: a player walking on his own goes on to his house, the household of a
+    // hall's one house into it, anybody else sees the plate's panel.
     void startEntranceHall();
     void placeWaitingDrops();
     // The advert reward item's object, made before the tagged objects are gathered.

@@ -101,6 +101,14 @@ void AreaController::startEntranceHall()
         }
         player->ResetAction();
     }
+    // The household of a hall's one house goes on into it: nobody walks in a hall, and that house's
+    // panel (its residents) has no way in, so it would keep him outside his own door. A court's list
+    // lets its households in by their rows.
+    const std::optional<std::vector<AreaName>>& houses = plate->TargetHouses();
+    if (player && houses && houses->size() == 1 && houses->front() == player->HomeArea()) {
+        player->ChangeCurrentArea(player->HomeArea(), true);
+        return;
+    }
     if (AbstractRoot* root = AbstractRoot::Find()) {
         root->AddDoorPlatePanel(plate);
     }

@@ -7,7 +7,8 @@
 
 #include "fuzz/FuzzHarness.h"
 #include "platform/engine/Runtime.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Harness& harness = fuzz::Harness::Get();
     harness.ClearRoot();
     harness.WriteRootFile("road.txt", std::span(data, size));
-    std::optional<std::vector<std::string>> lines = testing::ScriptPlayer::ReadLines(harness.RootPath("road.txt"));
+    std::optional<std::vector<std::string>> lines = road::RoadFile::ReadLines(harness.RootPath("road.txt"));
     if (!lines) {
         return 0;
     }
-    testing::ScriptPlayer player(std::move(*lines), [](const std::string&) {});
+    road::ScriptPlayer player(std::move(*lines), [](const std::string&) {});
     player.StepCount();
     engine::Runtime* runtime = engine::Runtime::Current();
     for (int i = 0; i < StepTries && runtime; ++i) {
-        if (player.Step(*runtime) != testing::ScriptPlayer::Status::Running) {
+        if (player.Step(*runtime) != road::ScriptPlayer::Status::Running) {
             break;
         }
         player.CurrentStep();

@@ -66,7 +66,7 @@ TEST(MasterDownload, TheSampleTablesLoadOnceAndThenComeFromTheCache)
     ASSERT_NE(Master::GetVersionRecord(), nullptr);
     EXPECT_EQ(Master::GetVersionRecord()->AssetBundleVersion(), 1);
     EXPECT_EQ(Master::GetLevelFromExp(MasterExp::CountoryLevelId, 100, 10), 2);
-    EXPECT_EQ(Master::GetExpFromLevel(MasterExp::ParamId, 3), 22);
+    EXPECT_EQ(Master::GetExpFromLevel(MasterExp::ParamId, 3), 20);
     EXPECT_EQ(Master::GetEffectName(2), std::optional<std::string>("eff_levelup"));
     EXPECT_TRUE(Master::GetEffectRecord(2)->IsChild());
     EXPECT_EQ(Master::GetCashDate(Master::Type::Exp), std::optional<std::string>("2026-01-02 03:04:05"));
@@ -81,7 +81,7 @@ TEST(MasterDownload, TheSampleTablesLoadOnceAndThenComeFromTheCache)
     EXPECT_FALSE(Master::IsTableLoaded(Master::Type::Effect));
     EXPECT_EQ(RunDownload(), 0);
     EXPECT_EQ(Master::GetEffectName(4), std::optional<std::string>("eff_sparkle"));
-    EXPECT_EQ(Master::GetExpRecords(MasterExp::ParamId).size(), 12u);
+    EXPECT_EQ(Master::GetExpRecords(MasterExp::ParamId).size(), 255u);
     Master::Initialize();
 }
 

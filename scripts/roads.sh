@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays roads in the release game, each alone on a fresh data folder with the game's own development
 # server, and prints one line a road: pass or FAIL, its wall time and, for a failure, the failing step
-# and where its output was kept. The game takes a road's options from its "# options:" line; a road
-# that names no seed is played with --seed 7, as its road test plays it. A road with a "pending"
+# and where its output was kept. The game takes a road's options from its "# options:" line, and
+# roads.sh adds none: a road plays as it does when a user plays the file alone (every shipped road
+# names its seed there, as its road test plays it). A road with a "pending"
 # comment line starts from what the game cannot reach yet and is listed as skipped. A road with an
 # "# after: NAME" line goes on from where the shipped road NAME left its data folder: NAME is played
 # first on the same fresh folder (and must pass), then the road, as the game is started again.
@@ -30,8 +31,9 @@ and its wall time); a failed road's output and data folder are kept and named.
   --keep     keep the output and data folder of passing roads too
   --list     each shipped road with the first sentence of its comment
   --help     this usage
-A road that names no seed on its "# options:" line is played with --seed 7; one with "# after: NAME"
-goes on from the shipped road NAME played first on the same folder; one with "# pending:" is skipped.
+A road is played with the options of its "# options:" line alone, as the game plays the file; one
+with "# after: NAME" goes on from the shipped road NAME played first on the same folder; one with
+"# pending:" is skipped.
 Exit code 0 when every road passed, 1 when a road failed or a name is no road, 2 for an unknown option.
 END
 }
@@ -92,11 +94,9 @@ bash "$root/scripts/setup.sh" || exit 1
 release_build "$root" || exit 1
 game="$root/build/release/app/kingdom"
 
-# play ROAD DATA: the game plays the road on the data folder, with --seed 7 unless the road names one.
+# play ROAD DATA: the game plays the road on the data folder with the road's own options.
 play() {
-  local seed=()
-  sed -n 's/^# options://p' "$1" | head -n 1 | grep -qw -- '--seed' || seed=(--seed 7)
-  "$game" --script "$1" --data "$2" "${seed[@]}"
+  "$game" --script "$1" --data "$2"
 }
 
 logs="$(mktemp -d "${TMPDIR:-/tmp}/kingdom-roads.XXXXXX")"

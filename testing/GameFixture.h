@@ -10,7 +10,10 @@
 #include "core/system/CoreComponents.h"
 #include "core/system/EngineChange.h"
 #include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "core/util/EnumUtility.h"
 #include "core/util/UtilityComponents.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "platform/device/AdConsent.h"
 #include "platform/device/ConnectivityManager.h"
 #include "platform/device/GamesSignIn.h"
@@ -149,8 +152,15 @@ private:
         booted = runtime->LoadSceneNow(firstScene);
     }
 
+    // As a fresh process of the app starts: besides the registries, the draws made before the game
+    // system wakes go to the clock-seeded fallback (not to the seeded stream, which a game booted
+    // earlier in the process would otherwise have switched them to), the advert rewards' lottery is
+    // drawn anew and no unknown enumeration label has been told yet.
     static void ResetState()
     {
+        EngineUtility::ResetRandomForTests();
+        ZoneAdsItem::Reset();
+        EnumUtility::ResetErrorForTests();
         WorldData::Reset();
         BackLogData::ResetClassState();
         GameSystem::ResetClassState();

@@ -33,7 +33,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/FreshFolder.h"
 #include "testing/LoginBonusChecked.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/Waiting.h"
 #include "testing/SmallKingdom.h"
 #include "app/UiHelper.h"
 #include "ui/screens/UiComponents.h"
@@ -219,7 +219,7 @@ public:
 
     // What holds the field's clock: the game's pause, saving, fade or scene load, the world's pause
     // reasons, an event holding the time, the day change's phase and the open panels.
-    static std::string Holds() { return ScriptPlayer::ClockHolds(); }
+    static std::string Holds() { return road::Waiting::ClockHolds(); }
 
 private:
     std::filesystem::path folder;

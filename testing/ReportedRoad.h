@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/RunReport.h"
+#include "app/road/RunReport.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 
@@ -20,7 +20,7 @@ inline ScriptPlayer::Status PlayReportedRoad(ServerGameFixture& fixture, std::st
                                              std::vector<std::string>& told,
                                              const std::function<void()>& eachFrame = {})
 {
-    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    road::RunReport report([&told](const std::string& line) { told.push_back(line); });
     int64_t frame = 0;
     return PlayRoad(
         fixture, name, told,

@@ -8,7 +8,6 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +26,18 @@
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
 #include "testing/LookupMissCheck.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
+#include "app/road/RoadFile.h"
 #include "testing/ServerGameFixture.h"
 #include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::testing {
+
+// The road tests play through the game's road player and name it, with its status, as
+// testing::ScriptPlayer.
+using road::ScriptPlayer;
 
 // scripts/autoplay, where the shipped roads and the files they include lie.
 inline std::string AutoplayFolder()
@@ -45,16 +49,17 @@ inline std::string AutoplayFolder()
 inline std::vector<std::string> AutoplayScript(std::string_view name)
 {
     const std::string path = (std::filesystem::path(AutoplayFolder()) / name).string();
-    auto lines = ScriptPlayer::ReadLines(path);
+    auto lines = road::RoadFile::ReadLines(path);
     EXPECT_TRUE(lines) << path;
     return lines.value_or(std::vector<std::string>{});
 }
 
-// The app's options a road is played with, from its "# options:" line, as scripts/roads.sh passes
-// them: the seed (7 when the road names none), the day frame step (0: the usual frame), the
-// development server's save outage (world-save uploads it refuses first) and its event table.
+// The app's options a road is played with, from its "# options:" line, as the app takes them when the
+// road is played alone (scripts/roads.sh adds none): the seed (none when the road names none), the day
+// frame step (0: the usual frame), the development server's save outage (world-save uploads it
+// refuses first) and its event table.
 struct RoadOptions {
-    int32_t seed = 7;
+    std::optional<int32_t> seed;
     float dayFrameSeconds = 0;
     int refusedSaves = 0;
     std::string eventTable;
@@ -63,23 +68,20 @@ struct RoadOptions {
 inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
 {
     RoadOptions options;
-    for (const std::string& line : lines) {
-        if (line.rfind("# options:", 0) != 0) {
-            continue;
-        }
-        std::istringstream words(line.substr(10));
-        for (std::string word, value; words >> word && words >> value;) {
-            if (word == "--seed") {
-                options.seed = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
-            } else if (word == "--day-frame-seconds") {
-                options.dayFrameSeconds = std::strtof(value.c_str(), nullptr);
-            } else if (word == "--refuse-saves") {
-                options.refusedSaves = static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
-            } else if (word == "--event-table") {
-                options.eventTable = value;
-            } else {
-                ADD_FAILURE() << "a road option the road tests do not play: " << word;
-            }
+    const std::vector<std::string> words = road::RoadFile::OptionWords(lines);
+    for (size_t i = 0; i + 1 < words.size(); i += 2) {
+        const std::string& word = words[i];
+        const std::string& value = words[i + 1];
+        if (word == "--seed") {
+            options.seed = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
+        } else if (word == "--day-frame-seconds") {
+            options.dayFrameSeconds = std::strtof(value.c_str(), nullptr);
+        } else if (word == "--refuse-saves") {
+            options.refusedSaves = static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+        } else if (word == "--event-table") {
+            options.eventTable = value;
+        } else {
+            ADD_FAILURE() << "a road option the road tests do not play: " << word;
         }
     }
     return options;
@@ -96,13 +98,18 @@ inline devserver::DevServerOptions RoadServerOptions(std::string_view name)
     return options;
 }
 
-// Seeds the engine's random source with the road's seed, as the app does before its first scene:
-// call it before the fixture boots the game. The seed, for the test's trace.
+// Seeds the engine's random source with the seed the road names on its options line, as the app does
+// before its first scene when it plays the file alone: call it before the fixture boots the game. A
+// road that names no seed fails the test, since played alone it draws another seed each time. The
+// seed, for the test's trace.
 inline int32_t SeedAsRoad(std::string_view name)
 {
-    const int32_t seed = ReadRoadOptions(AutoplayScript(name)).seed;
-    engine::Random::InitState(seed);
-    return seed;
+    const std::optional<int32_t> seed = ReadRoadOptions(AutoplayScript(name)).seed;
+    if (!seed) {
+        ADD_FAILURE() << name << " names no --seed on its \"# options:\" line: played alone it would draw another each time";
+    }
+    engine::Random::InitState(seed.value_or(0));
+    return seed.value_or(0);
 }
 
 // Plays the lines as the app plays them (PlayFrame: the step, the frame, the headless answers; the

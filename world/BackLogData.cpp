@@ -159,12 +159,11 @@ void BackLogData::load()
 {
     std::string text;
     FileSystem* files = FileSystem::Current();
-    if (files && files->IsFileExists(fileName)) {
-        if (const std::optional<std::vector<uint8_t>> bytes = files->ReadFile(fileName)) {
-            // Invalid sequences read as U+FFFD, as any UTF-8 decoding does.
-            text = Utf16::ToUtf8(Utf16::ToUtf16(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                                  bytes->size())));
-        }
+    // A missing file, or anything else in its place (which the read names), starts the log empty.
+    if (const std::optional<std::vector<uint8_t>> bytes = files ? files->ReadFile(fileName) : std::nullopt) {
+        // Invalid sequences read as U+FFFD, as any UTF-8 decoding does.
+        text = Utf16::ToUtf8(Utf16::ToUtf16(std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                                              bytes->size())));
     }
     auto next = std::make_unique<LogData>();
     next->loadData(getDate(), text);

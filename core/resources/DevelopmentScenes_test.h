@@ -1,10 +1,12 @@
-// What the tests of the shipped scenes share: reading JSON files, the development server's bundles and their area scenes, and loading one of those scenes alone.
+// What the tests of the shipped scenes share: reading JSON files, the development server's bundles and their area scenes, loading one of those scenes alone, and whether a place stands on its walkable ground.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,7 +21,9 @@
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NavMesh.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
@@ -71,6 +75,19 @@ inline std::vector<fs::path> DevelopmentSceneFiles()
         }
     }
     return files;
+}
+
+// The areas whose scene is the named one, in the order of the area names.
+inline std::vector<AreaName> AreasOfScene(const std::string& scene)
+{
+    std::vector<AreaName> shown;
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        const auto area = static_cast<AreaName>(item.value);
+        if (area != AreaName::unknown && AreaData::GetSceneName(area) == scene) {
+            shown.push_back(area);
+        }
+    }
+    return shown;
 }
 
 // The names of the development scenes, and whether an area is shown by one of them.
@@ -136,5 +153,52 @@ protected:
 
     engine::Runtime runtime;
 };
+
+// Whether the box's ground rectangle and the triangle seen from above share more than an edge or a
+// corner: no axis of the two shapes separates their projections.
+inline bool OverlapsFlat(const engine::Bounds& box, const std::array<engine::Vector3, 3>& triangle)
+{
+    constexpr float slack = 1e-3f;
+    const engine::Vector3 lo = box.Min();
+    const engine::Vector3 hi = box.Max();
+    const std::array<std::array<float, 2>, 4> corners{{{lo.x, lo.z}, {hi.x, lo.z}, {hi.x, hi.z}, {lo.x, hi.z}}};
+    std::vector<std::array<float, 2>> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Vector3& a = triangle[i];
+        const engine::Vector3& b = triangle[(i + 1) % 3];
+        axes.push_back({a.z - b.z, b.x - a.x});
+    }
+    for (const auto& axis : axes) {
+        float boxLo = std::numeric_limits<float>::max(), boxHi = std::numeric_limits<float>::lowest();
+        for (const auto& c : corners) {
+            boxLo = std::min(boxLo, c[0] * axis[0] + c[1] * axis[1]);
+            boxHi = std::max(boxHi, c[0] * axis[0] + c[1] * axis[1]);
+        }
+        float triLo = std::numeric_limits<float>::max(), triHi = std::numeric_limits<float>::lowest();
+        for (const engine::Vector3& p : triangle) {
+            triLo = std::min(triLo, p.x * axis[0] + p.z * axis[1]);
+            triHi = std::max(triHi, p.x * axis[0] + p.z * axis[1]);
+        }
+        if (boxHi <= triLo + slack || triHi <= boxLo + slack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The navigation mesh of the loaded scene holds a piece of the box's ground rectangle.
+inline bool OnWalkableGround(const engine::Bounds& box)
+{
+    const engine::NavMeshTriangulation mesh = engine::NavMesh::CalculateTriangulation();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array<engine::Vector3, 3> triangle{mesh.vertices[static_cast<size_t>(mesh.indices[i])],
+                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])],
+                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])]};
+        if (OverlapsFlat(box, triangle)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace kingdom::development_scenes

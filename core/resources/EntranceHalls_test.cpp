@@ -66,7 +66,7 @@ protected:
     // What keeps a player who walks into the hall there, or nothing: the door-plate panel opens for the
     // room list, and nobody walks in a hall, so only a plate with houses whose ways lead to scenes lets
     // him go on (a court's list rows and Close; a single house's dialog or residents, whose close leads
-    // out, and the house entered by a move).
+    // out, and the house entered by a move; the household of a hall's one house walks on into it).
     std::optional<std::string> Trap(AreaName hall, const fs::path& file, const SceneSet& scenes)
     {
         std::string why;

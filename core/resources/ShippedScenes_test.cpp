@@ -2,20 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/resources/DevelopmentScenes_test.h"
-#include "core/util/EnumUtility.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/NavMesh.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/SceneLoader.h"
@@ -33,53 +29,6 @@ using development_scenes::JsonFilesUnder;
 using development_scenes::NameOf;
 using development_scenes::ReadJson;
 using development_scenes::SceneNameOf;
-
-// Whether the box's ground rectangle and the triangle seen from above share more than an edge or a
-// corner: no axis of the two shapes separates their projections.
-bool OverlapsFlat(const engine::Bounds& box, const std::array<engine::Vector3, 3>& triangle)
-{
-    constexpr float slack = 1e-3f;
-    const engine::Vector3 lo = box.Min();
-    const engine::Vector3 hi = box.Max();
-    const std::array<std::array<float, 2>, 4> corners{{{lo.x, lo.z}, {hi.x, lo.z}, {hi.x, hi.z}, {lo.x, hi.z}}};
-    std::vector<std::array<float, 2>> axes{{1, 0}, {0, 1}};
-    for (size_t i = 0; i < 3; ++i) {
-        const engine::Vector3& a = triangle[i];
-        const engine::Vector3& b = triangle[(i + 1) % 3];
-        axes.push_back({a.z - b.z, b.x - a.x});
-    }
-    for (const auto& axis : axes) {
-        float boxLo = std::numeric_limits<float>::max(), boxHi = std::numeric_limits<float>::lowest();
-        for (const auto& c : corners) {
-            boxLo = std::min(boxLo, c[0] * axis[0] + c[1] * axis[1]);
-            boxHi = std::max(boxHi, c[0] * axis[0] + c[1] * axis[1]);
-        }
-        float triLo = std::numeric_limits<float>::max(), triHi = std::numeric_limits<float>::lowest();
-        for (const engine::Vector3& p : triangle) {
-            triLo = std::min(triLo, p.x * axis[0] + p.z * axis[1]);
-            triHi = std::max(triHi, p.x * axis[0] + p.z * axis[1]);
-        }
-        if (boxHi <= triLo + slack || triHi <= boxLo + slack) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The navigation mesh of the loaded scene holds a piece of the box's ground rectangle.
-bool OnWalkableGround(const engine::Bounds& box)
-{
-    const engine::NavMeshTriangulation mesh = engine::NavMesh::CalculateTriangulation();
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::array<engine::Vector3, 3> triangle{mesh.vertices[static_cast<size_t>(mesh.indices[i])],
-                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])],
-                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])]};
-        if (OverlapsFlat(box, triangle)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The area behind the area's exit of that number: its neighbour at that place of the link table.
 AreaName LinkedArea(AreaName area, int number)
@@ -164,13 +113,7 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
         const std::string scene = SceneNameOf(file);
         ASSERT_TRUE(development_scenes::LoadScene(runtime, file)) << file;
 
-        std::vector<AreaName> shown;
-        for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
-            const auto area = static_cast<AreaName>(item.value);
-            if (area != AreaName::unknown && AreaData::GetSceneName(area) == scene) {
-                shown.push_back(area);
-            }
-        }
+        const std::vector<AreaName> shown = development_scenes::AreasOfScene(scene);
         bool anyExit = false;
         for (int number = 1; number <= 10; ++number) {
             const std::string tag = "Exit" + std::to_string(number);
@@ -179,7 +122,7 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
                 ++exits;
                 const std::string where = scene + ": the exit " + exit->Name() + " (" + tag + ")";
                 const engine::Collider* box = exit->GetComponent<engine::Collider>();
-                EXPECT_TRUE(box && OnWalkableGround(box->WorldBounds())) << where << " does not overlap the walkable ground";
+                EXPECT_TRUE(box && development_scenes::OnWalkableGround(box->WorldBounds())) << where << " does not overlap the walkable ground";
                 EXPECT_FALSE(shown.empty()) << where << ": no area shows the scene";
                 for (AreaName area : shown) {
                     const AreaName link = LinkedArea(area, number);

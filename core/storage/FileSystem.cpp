@@ -118,8 +118,9 @@ bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> by
 namespace {
 
 // The file's bytes when it is a regular file within the data folder's bound, opened without
-// blocking; none for a missing file, and none, logged naming it, for one that is refused (a FIFO, a
-// device or a folder in its place, or a file larger than the bound, which is not read).
+// blocking; none for a missing file, and none, named in a warning, for one that is refused (a FIFO, a
+// device or a folder in its place, or a file larger than the bound, which is not read): its reader
+// goes on as without the file, and tells what that costs where it costs more.
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
 {
     if (path.empty()) {
@@ -128,7 +129,7 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
     std::vector<uint8_t> bytes;
     const engine::BoundedFile::Result read = engine::BoundedFile::ReadInto(path, engine::BoundedFile::DataFileBytes, bytes);
     if (read.outcome == engine::BoundedFile::Outcome::Refused) {
-        engine::Debug::LogError("file store: " + read.why + "; it is refused as damaged");
+        engine::Debug::LogWarning("file store: " + read.why + "; it is refused as damaged");
     }
     if (read.outcome != engine::BoundedFile::Outcome::Read) {
         return std::nullopt;

@@ -215,6 +215,12 @@ public:
         // Holds the file read (or missing) to the records: a record that fails it gives way, with a
         // warning, while the other still guards; the verdict tells what is left.
         Verdict Judge(std::string_view key, const SlotFile& file);
+        // Records with check values guard the slot and none that guards names the file of this key:
+        // whatever stands at its names is no file of the slot's last save (an older quick save put
+        // back after a full save deleted its own, say), which a load passes over unread. Every
+        // commit of this build records each file it leaves in the slot and drops the records of the
+        // files it deletes; only records without check values (an earlier build's) leave that untold.
+        bool PassesOver(std::string_view key) const;
 
     private:
         struct Side {
@@ -222,6 +228,11 @@ public:
             std::map<std::string, CommitRecord> files;
             // The record of the key with a check value, while the side guards.
             const CommitRecord* Checked(std::string_view key) const;
+            // The side guards and holds a record of the key, one of an earlier build included.
+            bool Names(std::string_view key) const;
+            // The side guards with records that carry check values, which a commit of this build writes
+            // for every file it leaves in the slot.
+            bool GuardsWithChecks() const;
         };
         // The warning of a side that gives way at the file of this key while the other guards on.
         void tellGivenWay(bool recordFileGaveWay, std::string_view key, bool present) const;

@@ -46,9 +46,7 @@ bool FileSystem::WriteCryptoObj(std::string_view name, const engine::SerialValue
 
 std::optional<engine::SerialValue> FileSystem::ReadCryptoObj(std::string_view name, bool silent)
 {
-    if (silent && !IsFileExists(name)) {
-        return std::nullopt;
-    }
+    // A missing file reads as nothing without a word; anything else in its place is named by the read.
     auto bytes = ReadFile(name);
     if (!bytes || bytes->empty()) {
         if (!silent) {
@@ -81,18 +79,14 @@ std::optional<engine::SerialValue> FileSystem::ReadCompressObj(std::string_view 
 {
     const std::string slotName = getSaveFolder() + std::string(name);
     const std::string plainName = slotName + std::string(orgFileKey);
-    if (IsFileExists(plainName)) {
-        if (auto bytes = ReadFile(plainName)) {
-            if (auto value = engine::ObjectSerializer::Read(*bytes)) {
-                if (!IsSafeSave(slotName)) {
-                    SetBrokenSave();
-                }
-                return value;
+    // Each form is read only when it is a regular file (a missing one silently, anything else named).
+    if (auto bytes = ReadFile(plainName)) {
+        if (auto value = engine::ObjectSerializer::Read(*bytes)) {
+            if (!IsSafeSave(slotName)) {
+                SetBrokenSave();
             }
+            return value;
         }
-    }
-    if (silent && !IsFileExists(slotName)) {
-        return std::nullopt;
     }
     const std::string path = FullPath(slotName);
     auto bytes = path.empty() ? std::nullopt : CompressZip::Decompress(path);

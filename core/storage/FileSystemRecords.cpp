@@ -333,6 +333,13 @@ const FileSystem::CommitRecord* FileSystem::SlotGuard::Side::Checked(std::string
     return found != files.end() && found->second.check ? &found->second : nullptr;
 }
 
+bool FileSystem::SlotGuard::Side::Names(std::string_view key) const { return guards && files.contains(std::string(key)); }
+
+bool FileSystem::SlotGuard::Side::GuardsWithChecks() const
+{
+    return guards && std::any_of(files.begin(), files.end(), [](const auto& entry) { return entry.second.check.has_value(); });
+}
+
 FileSystem::SlotGuard FileSystem::SlotGuard::Read()
 {
     SlotGuard guard;
@@ -378,6 +385,11 @@ uint64_t FileSystem::SlotGuard::Bound(std::string_view key) const
         }
     }
     return bound ? std::min(*bound, engine::BoundedFile::DataFileBytes) : engine::BoundedFile::DataFileBytes;
+}
+
+bool FileSystem::SlotGuard::PassesOver(std::string_view key) const
+{
+    return !recordFile.Names(key) && !preferences.Names(key) && (recordFile.GuardsWithChecks() || preferences.GuardsWithChecks());
 }
 
 FileSystem::SlotGuard::Verdict FileSystem::SlotGuard::Judge(std::string_view key, const SlotFile& file)
@@ -500,8 +512,8 @@ void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpName
             keys.insert(SafeSaveKey(name, prefix));
         }
     }
-    // Their records go first: a crash before the commit then leaves files that no record names (read
-    // as the slot's earlier builds read them), never recorded ones that are missing.
+    // Their records go first: a crash before the commit then leaves files that no record names (which
+    // the next load passes over, naming them), never recorded ones that are missing.
     if (!doomed.empty() && !DropRecords(*this, prefix, readSlotRecords(prefix, false), keys)) {
         engine::Debug::LogError("file store: the records of the files that the new set replaces cannot be removed");
     }

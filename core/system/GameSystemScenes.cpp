@@ -98,8 +98,10 @@ engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fade
             if (!created) {
                 failSceneChange(sceneName, "it has no \"AreaController\" object");
             } else {
-                // The screen stays black until the player's figure stands in the new scene.
-                while (!WorldData::TestFinishedDrawPC()) {
+                // The screen stays black until the player's figure stands in the new scene, unless
+                // the player moved on meanwhile (a hall that lets him on into his home): his figure
+                // then stands in the next scene, which is loaded at once.
+                while (!WorldData::TestFinishedDrawPC() && !stockScene) {
                     co_await engine::NextFrame{};
                 }
             }

@@ -5,12 +5,14 @@
 
 #include "battle/MatchData.h"
 #include "field/actors/HumanFixture_test.h"
+#include "field/effects/Effect.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/models/HumanFaceTexture.h"
 #include "people/kinds/MonsterData.h"
 #include "talk/TalkData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/life_town/talk/TalkPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
@@ -172,14 +174,25 @@ TEST_F(HumanTest, LastingEffectsFollowTheCitizensConditionWithoutDoubling)
     EXPECT_FALSE(Animal::IsExistEffect(nullptr, "ef_rapture"));
 }
 
-TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
+// A citizen shown in the port, his model loaded, for the effects shown on him.
+class HumanEffectTest : public HumanTest {
+protected:
+    Human* ShownCitizen()
+    {
+        hugo = Citizen("Hugo", 30, Sex::Male, {2, 0, -2});
+        Dress_(*hugo, Plain);
+        Human* actor = Show(*hugo);
+        Seconds(0.2f);
+        return actor && actor->IsLoadedModel() ? actor : nullptr;
+    }
+
+    std::shared_ptr<HumanData> hugo;
+};
+
+TEST_F(HumanEffectTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
 {
-    auto hugo = Citizen("Hugo", 30, Sex::Male, {2, 0, -2});
-    Dress_(*hugo, Plain);
-    Human* actor = Show(*hugo);
+    Human* actor = ShownCitizen();
     ASSERT_NE(actor, nullptr);
-    Seconds(0.2f);
-    ASSERT_TRUE(actor->IsLoadedModel());
     std::optional<MasterEffect> row = MasterEffect::FromJson(
         {{"id", "190"}, {"name", "eff_heal"}, {"duration", "1.5"}, {"se", "se_get"}, {"se_delay", "0"}, {"flag", "1"}});
     ASSERT_TRUE(row);
@@ -195,6 +208,53 @@ TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
     EXPECT_TRUE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal"));
     Seconds(0.3f);
     EXPECT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal")) << "gone after its 1.5 s";
+}
+
+// An effect shown on a citizen again and again that would neither go under him nor end (no row, or
+// a row that is not a child and has no duration) is never made, and the gap is told once; one that
+// is not a child but ends is made at the scene's root each time and goes.
+TEST_F(HumanEffectTest, AnEffectThatWouldNeitherFollowTheCitizenNorEndIsNotMade)
+{
+    Human* actor = ShownCitizen();
+    ASSERT_NE(actor, nullptr);
+    struct Case {
+        const char* name;
+        const char* duration; // null: no row
+        int made;             // effects alive after three shows
+    };
+    const std::vector<Case> cases = {
+        {"unlisted_mark", nullptr, 0}, {"placed_forever", "0", 0}, {"placed_briefly", "1.0", 3}};
+    uint32_t id = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.duration) {
+            std::optional<MasterEffect> row =
+                MasterEffect::FromJson({{"id", std::to_string(++id)}, {"name", c.name}, {"duration", c.duration}, {"flag", "0"}});
+            ASSERT_TRUE(row);
+            Master::AddEffectRecord(*row);
+        }
+        const engine::Debug::Capture logged;
+        for (int i = 0; i < 3; ++i) {
+            actor->AddEffectToTop(c.name);
+        }
+        int alive = 0;
+        for (const Effect* effect : engine::GameObject::FindObjectsOfType<Effect>(true)) {
+            alive += effect->GetGameObject().Name() == c.name ? 1 : 0;
+        }
+        EXPECT_EQ(alive, c.made);
+        int told = 0;
+        for (const engine::Debug::Entry& entry : logged.Entries()) {
+            told += entry.level == engine::Debug::Level::Warning &&
+                            entry.text.find(std::string("'") + c.name + "' is not shown") != std::string::npos
+                        ? 1
+                        : 0;
+        }
+        EXPECT_EQ(told, c.made == 0 ? 1 : 0);
+        Seconds(1.2f);
+        for (const Effect* effect : engine::GameObject::FindObjectsOfType<Effect>(true)) {
+            EXPECT_NE(effect->GetGameObject().Name(), c.name) << "ended";
+        }
+    }
 }
 
 // The player's gain shows its coin, except behind two panels open under the field's root while the

@@ -80,6 +80,11 @@ void Effect::PreLoad(const std::optional<std::string>& effectName, int layer)
     }
 }
 
+std::shared_ptr<const MasterEffect> Effect::FindRecord(std::string_view effectName, LookupCaller where)
+{
+    return Master::GetEffectRecord(effectName, where);
+}
+
 std::string Effect::TemplateName(std::string_view effectName)
 {
     const bool bilingual =
@@ -91,7 +96,7 @@ void Effect::initialize(std::string_view effectName, int layer, engine::Transfor
 {
     battleEvet = battle;
     isDestoied = false;
-    master = Master::GetEffectRecord(effectName);
+    master = FindRecord(effectName);
     const std::string templateName = TemplateName(effectName);
     if (engine::GameObject* instance = ResourceLoad::Effect(templateName)) {
         placeTemplate(instance);

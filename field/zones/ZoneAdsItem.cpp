@@ -65,12 +65,10 @@ void ZoneAdsItem::load()
 {
     uint8_t mask = 0;
     FileSystem* files = FileSystem::Current();
-    if (files && files->IsFileExists(adsFileName)) {
-        // A file that cannot be read or holds no byte counts as no file.
-        const std::optional<std::vector<uint8_t>> bytes = files->ReadFile(adsFileName);
-        if (bytes && !bytes->empty()) {
-            mask = bytes->front();
-        }
+    // A file that is missing, cannot be read (the read names it) or holds no byte counts as no file.
+    const std::optional<std::vector<uint8_t>> bytes = files ? files->ReadFile(adsFileName) : std::nullopt;
+    if (bytes && !bytes->empty()) {
+        mask = bytes->front();
     }
     oldCount += std::popcount(mask);
     const int32_t left = AdManager::LeftCount();

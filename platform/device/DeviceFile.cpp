@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/device/BoundedFile.h"
+#include "platform/engine/Debug.h"
 
 namespace engine {
 
@@ -18,7 +19,11 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> DeviceFile::Read(const std::string& path, std::string& error)
 {
-    return BoundedFile::Read(path, BoundedFile::DataFileBytes, error);
+    std::optional<std::string> bytes = BoundedFile::Read(path, BoundedFile::DataFileBytes, error);
+    if (!bytes) {
+        Debug::LogWarning("device files: " + error + "; it is refused as damaged");
+    }
+    return bytes;
 }
 
 bool DeviceFile::WriteAll(int fd, std::string_view data)

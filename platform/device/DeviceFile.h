@@ -11,8 +11,9 @@ namespace engine {
 
 class DeviceFile {
 public:
-    // The file's bytes; an empty string for a missing file; nullopt with the reason when it exists
-    // and cannot be read.
+    // The file's bytes, read as BoundedFile reads a data-folder file; an empty string for a missing
+    // file; nullopt with the reason when it exists and cannot be read, which a warning of the log
+    // names too (a FIFO, a folder, a file larger than the bound), whatever the caller makes of it.
     static std::optional<std::string> Read(const std::string& path, std::string& error);
     // Replaces the file with data as Replace does, creating its folder when missing. False with the
     // reason on failure.

@@ -206,6 +206,12 @@ void Runtime::Step(float deltaSeconds)
     }
 }
 
+size_t Runtime::UpdaterCount() const
+{
+    const auto live = [](const Ref<Component>& r) { return r.Get() != nullptr; };
+    return static_cast<size_t>(std::count_if(updaters.begin(), updaters.end(), live));
+}
+
 // ---- scenes --------------------------------------------------------------------------------
 
 void Runtime::LoadScene(const std::string& name) { pendingScene = name; }

@@ -91,6 +91,9 @@ public:
     void BeginBatch();
     void EndBatch();
 
+    // The components the frame's update pass calls, destroyed ones left out: what a frame walks.
+    size_t UpdaterCount() const;
+
     // The physics step's world: every collider attached since the runtime began.
     PhysicsWorld& GetPhysicsWorld() { return *physics; }
 

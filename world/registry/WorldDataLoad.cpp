@@ -25,6 +25,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/MonsterData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
@@ -134,6 +135,24 @@ void logRefused(std::string_view name, const SlotFile& file)
                                  : " is refused as damaged: " + file.why));
 }
 
+// The slot's file of that name as the load reads it: as ReadSlotFile reads it, or missing without
+// being opened when no record of the last save names it (SlotGuard::PassesOver), each form that
+// stands there (a file, or anything else at its name) named in a warning.
+SlotFile readSlotFile(FileSystem& store, std::string_view name)
+{
+    if (!loadGuard.PassesOver(name)) {
+        return store.ReadSlotFile(name, loadGuard.Bound(name));
+    }
+    for (const bool plain : {true, false}) {
+        const std::string path = store.MakeDocumentSavePath(name, plain, false);
+        if (engine::BoundedFile::Exists(path)) {
+            engine::Debug::LogWarning("world load: the save file " + std::string(name) + " ('" + path +
+                                      "') is not a file of the slot's last save; it is passed over (no record of that save names it)");
+        }
+    }
+    return SlotFile{};
+}
+
 // Holds the slot's file of that name, as read (or missing), to the records of the last save: false,
 // logged naming it, when no record that still guards the slot lets it pass. vouched: a record with a
 // check value holds it as it is.
@@ -156,10 +175,10 @@ bool passesRecords(std::string_view name, const SlotFile& file, bool& vouched)
 }
 
 // The slot's version file read into file and held to the records; false, logged naming it, when it
-// is refused or not the one the last save wrote. A missing one is left to the load.
+// is refused or not the one the last save wrote. A missing one (or one passed over) is left to the load.
 bool readVersionFile(FileSystem& store, std::string_view name, SlotFile& file)
 {
-    file = store.ReadSlotFile(name, loadGuard.Bound(name));
+    file = readSlotFile(store, name);
     if (file.outcome == SlotFile::Outcome::Refused) {
         logRefused(name, file);
         return false;
@@ -247,7 +266,7 @@ bool IsWorldLoading() { return loading; }
 WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
 {
     FileSystem* store = FileSystem::Current();
-    SlotFile file = store ? store->ReadSlotFile(name, loadGuard.Bound(name)) : SlotFile{};
+    SlotFile file = store ? readSlotFile(*store, name) : SlotFile{};
     lastSlotRead = SlotRead::Unreadable;
     lastSlotFileMissing = file.outcome == SlotFile::Outcome::Missing;
     bool vouched = false;
@@ -378,7 +397,9 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
-    const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName, versionFile) : nullptr;
+    // A version file that is missing (or passed over) leaves no version: nothing of it is read again.
+    const std::shared_ptr<SaveVersion> version =
+        store && versionFile.outcome == SlotFile::Outcome::Read ? store->ReadVersionText(versionName, versionFile) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
         // A slot without any world file is a first start, nothing to tell; otherwise the slot is
         // refused for its version file.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -733,6 +734,127 @@ TEST_F(WorldLoadDamageTest, WhereTheTwoRecordsDisagreeTheOneThatEveryFileMatches
     engine::Debug::Capture log;
     ASSERT_TRUE(LoadAgain());
     EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "older than"));
+}
+
+// A quick save put back into a slot whose last commit was a full save (which deleted that quick save
+// and dropped its records) is no file of the last save: plain or compressed, with both records, with
+// the record file alone or with the preferences alone, the load passes it over with a warning naming
+// it, the full save loads, and the save after the load writes the same world files as after a load of
+// the slot without it, and deletes the file. Passed over, it is not even opened: a FIFO there is
+// named as well and refuses nothing. A quick save that the last commit wrote is laid over the full
+// save as before, and so is one in a slot without records, where nothing tells it apart.
+TEST_F(WorldLoadDamageTest, AQuickSaveThatTheLastSaveDidNotLeaveIsPassedOverNamingIt)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    player->SetMoney(777);
+    ASSERT_TRUE(WorldData::SavePC(true, false));
+    const Slot quick = TakeSlot();
+    ASSERT_TRUE(quick.files.contains("sv1_pc_autosave_d_org"));
+    ASSERT_FALSE(quick.records.at("pc_autosave_d").empty());
+    const Bytes olderQuickSave = quick.files.at("sv1_pc_autosave_d_org");
+    player->SetMoney(900);
+    ASSERT_TRUE(WorldData::Save());
+    const Slot full = TakeSlot();
+    ASSERT_FALSE(full.files.contains("sv1_pc_autosave_d_org"));
+    ASSERT_TRUE(full.records.at("pc_autosave_d").empty());
+    ASSERT_FALSE(FileSystem::ReadSlotRecords().files.contains("pc_autosave_d"));
+
+    // The slot's world files, and the names of those that differ between two sets.
+    const auto worldOf = [](const Slot& slot) {
+        Files world;
+        for (const auto& [name, bytes] : slot.files) {
+            if (name.starts_with("sv1_ws_")) {
+                world[name] = bytes;
+            }
+        }
+        return world;
+    };
+    const auto differing = [](const Files& one, const Files& other) {
+        std::set<std::string> names;
+        for (const auto* files : {&one, &other}) {
+            for (const auto& [name, bytes] : *files) {
+                if (!one.contains(name) || !other.contains(name) || one.at(name) != other.at(name)) {
+                    names.insert(name);
+                }
+            }
+        }
+        return names;
+    };
+    // The world files that a load of the slot as it lies and a save after it leave.
+    const auto loadAndSave = [&] {
+        engine::Random::InitState(Seed);
+        EXPECT_TRUE(LoadAgain());
+        EXPECT_TRUE(WorldData::Save());
+        return worldOf(TakeSlot());
+    };
+    PutSlot(full);
+    const Files lastSaved = loadAndSave();
+    PutSlot(full);
+    ASSERT_EQ(differing(loadAndSave(), lastSaved), std::set<std::string>{}) << "a second load and save writes the same files";
+
+    enum class Records { Both, RecordFileOnly, PreferencesOnly, None };
+    const struct Case {
+        const char* what;
+        const Slot* slot;
+        const char* putBack; // the quick save's bytes put back under this name, or none
+        bool fifo;           // a FIFO at that name instead
+        Records records;
+        int32_t money;       // the player's after the load
+        bool passedOver;
+    } cases[] = {
+        {"the quick save of the last commit", &quick, nullptr, false, Records::Both, 777, false},
+        {"the older quick save put back", &full, "sv1_pc_autosave_d_org", false, Records::Both, 900, true},
+        {"the older quick save put back compressed", &full, "sv1_pc_autosave_d", false, Records::Both, 900, true},
+        {"put back, the preferences lost", &full, "sv1_pc_autosave_d_org", false, Records::RecordFileOnly, 900, true},
+        {"put back compressed, the record file lost", &full, "sv1_pc_autosave_d", false, Records::PreferencesOnly, 900, true},
+        {"a FIFO at the quick save's name", &full, "sv1_pc_autosave_d_org", true, Records::Both, 900, true},
+        {"put back into a slot without records", &full, "sv1_pc_autosave_d_org", false, Records::None, 777, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutSlot(*c.slot);
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo((Root() / c.putBack).c_str(), 0644), 0);
+        } else if (c.putBack) {
+            const std::string name = c.putBack;
+            WriteRootFile(name, name.ends_with("_org") ? olderQuickSave : engine::Zlib::Compress(olderQuickSave));
+        }
+        switch (c.records) {
+        case Records::Both:
+            break;
+        case Records::RecordFileOnly:
+            engine::PlayerPrefs::DeleteAll();
+            break;
+        case Records::PreferencesOnly:
+            std::filesystem::remove(Root() / "sv1_slot_record");
+            break;
+        case Records::None:
+            RemoveRecords();
+            break;
+        }
+        engine::Debug::Capture log;
+        engine::Random::InitState(Seed);
+        ASSERT_TRUE(LoadAgain());
+        EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "world load"));
+        ASSERT_NE(WorldData::PlayerData(), nullptr);
+        EXPECT_EQ(WorldData::PlayerData()->Money(), c.money);
+        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning, "is not a file of the slot's last save; it is passed over"),
+                  c.passedOver);
+        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning,
+                               "the save file pc_autosave_d ('" + (Root() / (c.putBack ? c.putBack : "")).string() + "')"),
+                  c.passedOver);
+        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning, "is unguarded"), c.records == Records::None);
+        if (!c.passedOver) {
+            continue;
+        }
+        // The next commit deletes it, as a full save deletes any quick save, and writes what the last
+        // save's own load and save write.
+        ASSERT_TRUE(WorldData::Save());
+        const Slot saved = TakeSlot();
+        EXPECT_FALSE(saved.files.contains(c.putBack));
+        EXPECT_EQ(differing(worldOf(saved), lastSaved), std::set<std::string>{});
+    }
 }
 
 // Counts the opens of each file of a folder while it lives, as the kernel reports them: every open by

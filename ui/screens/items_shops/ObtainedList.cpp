@@ -124,13 +124,12 @@ void ObtainedList::Load()
     if (!store) {
         return;
     }
-    const std::string name = storeName();
-    if (!store->IsFileExists(name)) {
+    // A missing file, or anything else in its place (which the read names), leaves the list as it is.
+    const std::optional<std::vector<uint8_t>> bytes = store->ReadFile(storeName());
+    if (!bytes) {
         return;
     }
-    if (const std::optional<std::vector<uint8_t>> bytes = store->ReadFile(name)) {
-        setSaveData(*bytes);
-    }
+    setSaveData(*bytes);
     updateFlag = false;
 }
 

@@ -79,7 +79,7 @@ TEST(ContestRoadTest, TheSettledNewcomersEntryIsPreparedFoughtAndWonInItsOpening
     ASSERT_NE(match->Right(), nullptr);
     EXPECT_EQ(match->Right()->ManId(), player->ManId());
     ASSERT_NE(match->Left(), nullptr);
-    EXPECT_EQ(match->Left()->FullName(), std::optional<std::string>("Nadia Ironside"));
+    EXPECT_EQ(match->Left()->FullName(), std::optional<std::string>("Rowan Ivybridge"));
     EXPECT_EQ(match->Day() + 1, 9) << "the day the bracket shows";
     EXPECT_EQ(preparedDay, match->Day()) << "the preparation opened on the match day";
     EXPECT_EQ(fought, std::optional<MatchGroup>(MatchGroup::ChooseT)) << "the player fought the selection's match";

@@ -1,4 +1,4 @@
-// Scenario: the dungeon call road: a new guest buys premium membership and befriends Ingrid, who asks the newcomer along to North Forest Depths 1; the newcomer agrees and stays behind, Ingrid's call from the dungeon moves the newcomer there, the party screen takes Ingrid in by herself and Wendel from its candidates with no pet to choose, Ingrid is kept at the first stage's clear with a bond ribbon bought from the keep confirmation's shop, and the party of three clears the dungeon.
+// Scenario: the dungeon call road: a new guest buys premium membership and befriends Helena, who asks the newcomer along to North Forest Depths 1; the newcomer agrees and stays behind, Helena's call from the dungeon moves the newcomer there, the party screen takes Helena in by herself and Matthias from its candidates with no pet to choose, Helena is kept at the first stage's clear with a bond ribbon bought from the keep confirmation's shop, and the party of three clears the dungeon.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -110,9 +110,9 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
-    // The talk made Ingrid the leader of a party for the forest's depths; the newcomer stayed behind.
+    // The talk made Helena the leader of a party for the forest's depths; the newcomer stayed behind.
     ASSERT_NE(leader, nullptr) << "the newcomer belongs to a dungeon party";
-    EXPECT_EQ(leader->Name(), "Ingrid");
+    EXPECT_EQ(leader->Name(), "Helena");
     EXPECT_EQ(wanted, AreaName::dungeon_1_k);
     EXPECT_EQ(stayedIn, AreaName::area_port1);
 
@@ -124,22 +124,22 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
     EXPECT_EQ(memberAtCall, AreaName::area_port1);
     EXPECT_EQ(arrivedIn, AreaName::dungeon_1_k) << "the call's OK moved the newcomer to the leader's dungeon";
 
-    // The party: the newcomer, Ingrid taken in by the screen, Wendel from the candidates, no pet.
+    // The party: the newcomer, Helena taken in by the screen, Matthias from the candidates, no pet.
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(PremiumData::IsPremium()) << "the pet slot was open";
     EXPECT_FALSE(petChosen) << "no pet of the newcomer's to choose";
-    std::shared_ptr<AnimalData> wendel;
+    std::shared_ptr<AnimalData> matthias;
     for (const uint32_t id : startMembers) {
-        if (std::shared_ptr<AnimalData> member = WorldData::FindAnimal(id); member && member->Name() == "Wendel") {
-            wendel = std::move(member);
+        if (std::shared_ptr<AnimalData> member = WorldData::FindAnimal(id); member && member->Name() == "Matthias") {
+            matthias = std::move(member);
         }
     }
     ASSERT_EQ(startMembers.size(), 3u) << "the newcomer and two companions set off";
     EXPECT_EQ(startMembers[0], player->AnimalId());
-    EXPECT_EQ(startMembers[1], leader->AnimalId()) << "Ingrid in the first companion's place";
-    ASSERT_NE(wendel, nullptr) << "Wendel, invited from the candidates";
-    EXPECT_EQ(startMembers[2], wendel->AnimalId());
+    EXPECT_EQ(startMembers[1], leader->AnimalId()) << "Helena in the first companion's place";
+    ASSERT_NE(matthias, nullptr) << "Matthias, invited from the candidates";
+    EXPECT_EQ(startMembers[2], matthias->AnimalId());
 
     // The party screen's Remove buttons as the two panels steps listed them, before and after the
     // invitation: the companions' cells remove, the player's own and the candidate's row refuse.
@@ -155,7 +155,7 @@ TEST(DungeonCallRoadTest, TheLeaderInTheDungeonCallsTheMemberWhoArrivesAndKeepsH
                                                  "Party/Cell0/RemoveButton (disabled)", "Party/Cell1/RemoveButton",
                                                  "Party/Cell2/RemoveButton"}));
 
-    // The keep: one ribbon bought for its price and spent on Ingrid, who goes on unable to quit.
+    // The keep: one ribbon bought for its price and spent on Helena, who goes on unable to quit.
     EXPECT_EQ(ribbonsBought, 1);
     EXPECT_EQ(gemsAfterRibbon, gemsBeforeRibbon - BondRibbonPrice);
     EXPECT_EQ(ribbonsAfterKeep, 0) << "the ribbon was spent on the keep";

@@ -1,4 +1,4 @@
-// Scenario: the hero road: after the betting road of year 193 the kingdom lives on past the Dragon Drop Cup's final; the gossip board's hero panel names the cup's winner and her weapon, her profile opens and closes, and everything closes leaving the world running.
+// Scenario: the hero road: after the betting road of year 193 the kingdom lives on past the Dragon Drop Cup's final; the gossip board's hero panel names the cup's winner and his weapon, his profile opens and closes, and everything closes leaving the world running.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,7 @@
 namespace kingdom::hero_road_test {
 namespace {
 
-TEST(HeroRoadTest, TheCupsWinnerIsTheGossipBoardsHeroWithHerWeaponAndProfile)
+TEST(HeroRoadTest, TheCupsWinnerIsTheGossipBoardsHeroWithTheWinnersWeaponAndProfile)
 {
     SCOPED_TRACE(testing::SeedAsRoad("hero.txt"));
     testing::ServerGameFixture fixture;

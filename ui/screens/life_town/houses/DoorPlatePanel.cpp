@@ -280,8 +280,9 @@ void DoorPlatePanel::Close()
         return;
     }
     pause.Release();
-    // Nobody walks in an entrance hall: a visit there that ends without a move into another area
-    // (a single house's Back, its residents closed) leads out, or the player would stay with nothing open.
+    // Nobody walks in an entrance hall (the walk takes no destination there, whatever exits its scene
+    // holds): a visit there that ends without a move into another area (a single house's Back, its
+    // residents closed) leads out, or the player would stay with nothing open.
     if (!leaving) {
         LeaveEntranceHall();
     }

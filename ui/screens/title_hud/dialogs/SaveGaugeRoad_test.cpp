@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "server/account/TovikGem.h"
 #include "server/user/User.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
 #include "devserver/DevServerState.h"
 #include "testing/ServerGameFixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "app/UiHelper.h"
 #include "core/resources/SystemTextExt.h"
 #include "devserver/DevServerState.h"

@@ -8,7 +8,7 @@
 #include "people/kinds/StewardData.h"
 #include "server/user/User.h"
 #include "server/user/UserRename.h"
-#include "app/ScriptPlayer.h"
+#include "app/road/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
 #include "devserver/DevServerState.h"
 #include "testing/ServerGameFixture.h"
