@@ -13,6 +13,7 @@
 #include "app/GameLoop.h"
 #include "app/road/RunReport.h"
 #include "app/WordLists.h"
+#include "core/resources/LookupMisses.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
@@ -189,6 +190,11 @@ int GameApp::Run()
         if (!server->Start()) {
             status("error: the development server did not start: " + server->Error());
             return 1;
+        }
+        // The development data's misses that its rules answer as they should are not told.
+        std::string missesError;
+        if (!LookupMisses::UseExpected(devserver::SampleExpectedMissesFile(), missesError)) {
+            engine::Debug::LogError("the list of expected lookup misses cannot be used: " + missesError);
         }
         const std::string base = server->BaseUrl();
         AppSettings::UseServer(base, options.assetServerUrl.empty() ? std::nullopt

@@ -304,7 +304,7 @@ bool WordLists::Print(const std::string& kind, const std::function<void(const st
     if (kind == "texts") {
         // alert TEXTID: the button labelled with the text
         for (const EnumItem& item : EnumUtility::Items<SystemText>()) {
-            line(std::string(item.name) + "  \"" + SystemTextExt::GetText(static_cast<SystemText>(item.value)).value_or("") +
+            line(std::string(item.name) + "  \"" + SystemTextExt::FindText(static_cast<SystemText>(item.value)).value_or("") +
                  "\"");
         }
         return true;

@@ -59,12 +59,7 @@ void EffectSeTemporaryLoad::effectLoad(uint32_t effectId) { effectLoadSub(Master
 
 void EffectSeTemporaryLoad::effectLoad(const std::string& effectName)
 {
-    for (const auto& row : Master::Effect()) {
-        if (row && row->Name() && *row->Name() == effectName) {
-            effectLoadSub(row.get());
-            return;
-        }
-    }
+    effectLoadSub(Master::GetEffectRecord(effectName).get());
 }
 
 void EffectSeTemporaryLoad::effectLoadSub(const MasterEffect* row)

@@ -67,6 +67,7 @@ set(KINGDOM_TEST_SECONDS
   MigrantsRoadTest=6
   RenameRoadTest=6
   SkillsRoadTest=6
+  DevelopmentKingdomDays=48
   KingdomDays.SixtyMorningsTellBirthsDeathsArrivalsAndWeddings=6
   PremiumRoadTest=6
   WeaponsRoadTest=6

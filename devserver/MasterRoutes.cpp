@@ -159,6 +159,11 @@ std::optional<std::filesystem::path> SampleEventTable(std::string_view name)
     return std::filesystem::is_regular_file(file, ec) ? std::optional<std::filesystem::path>(std::move(file)) : std::nullopt;
 }
 
+std::filesystem::path SampleExpectedMissesFile()
+{
+    return SampleMasterFolder() / "ids" / "misses.md";
+}
+
 bool SeedMasterFolder(const std::filesystem::path& folder, std::string* error)
 {
     if (!TableFiles(folder).empty()) {

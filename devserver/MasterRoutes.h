@@ -48,6 +48,9 @@ std::filesystem::path MasterTableFile(const std::filesystem::path& folder, std::
 // state's chosen event table for the limited-event table, else the data folder's own copy, else the
 // sample's, as the master routes serve them.
 std::filesystem::path ServedMasterFile(const DevServerState& state, std::string_view fileName);
+// The sample tables' list of expected misses: the lookups of the game whose miss is the rule's own
+// answer, each with its reason (a Markdown table of table, key and why).
+std::filesystem::path SampleExpectedMissesFile();
 // Copies the sample tables (and the notice) into the folder when it holds no table file; true when
 // the folder holds tables afterwards, false with the reason otherwise.
 bool SeedMasterFolder(const std::filesystem::path& folder, std::string* error = nullptr);

@@ -1,6 +1,7 @@
 // Master: table names, Initialize, the lottery date window and the calls that reach a table by its type.
 #include "master/Master.h"
 
+#include "core/resources/LookupMisses.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 
@@ -96,6 +97,21 @@ bool Master::TestRangeLotteryDate(std::string_view begDate, std::string_view end
         return gs->IsDateWithin(begDate, endDate);
     }
     return true;
+}
+
+void Master::RecordMiss(Type type, std::string_view key, const LookupCaller& where)
+{
+    LookupMisses::Record("master", GetName(type), key, where);
+}
+
+void Master::RecordMissingId(Type type, uint32_t id, const LookupCaller& where)
+{
+    RecordMiss(type, "id " + std::to_string(id), where);
+}
+
+void Master::RecordMissingLottery(Type type, uint32_t lotteryId, const LookupCaller& where)
+{
+    RecordMiss(type, "lottery " + std::to_string(lotteryId), where);
 }
 
 void Master::LoadTable(Type type)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resources/LookupCaller.h"
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
 #include "master/MasterGroupGoods.h"
@@ -29,6 +30,9 @@ class MasterTable;
 
 // Every table is absent until first used; its first use reads it from its cache file (an empty
 // table when there is none). Only the download adds rows, each through its table's add step.
+// A lookup by key (an id, a name, a level, a lottery) that finds no row answers as always and
+// records the miss with its table, key and caller (LookupMisses: told once); its last parameter,
+// where, is left to its default, which names the caller.
 class Master {
 public:
 #define KINGDOM_MASTER_TYPE(X)                                                                       \
@@ -113,24 +117,36 @@ public:
 
     // The rows of one curve in table order, gathered once per curve; the list stays valid until
     // the table changes.
-    static const Rows<MasterExp>& GetExpRecords(uint32_t id);
+    static const Rows<MasterExp>& GetExpRecords(uint32_t id, LookupCaller where = {});
     // The first row of the curve at that level; null when none.
-    static const MasterExp* GetExpRecord(uint32_t id, int32_t level);
+    static const MasterExp* GetExpRecord(uint32_t id, int32_t level, LookupCaller where = {});
     // Replaces the rows of the same curve and level; the new row goes to the end.
     static void AddExpRecord(MasterExp row);
     // The level reached with exp on the curve, from 1 up to levelMax; 0 when levelMax is below 1.
-    static int32_t GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax);
+    static int32_t GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax, LookupCaller where = {});
     // The experience total at which the level begins (the next_exp of levels 1 .. level - 1).
-    static int32_t GetExpFromLevel(uint32_t expId, int32_t level);
+    static int32_t GetExpFromLevel(uint32_t expId, int32_t level, LookupCaller where = {});
 
     // ---- Effects ----
 
     static const Rows<MasterEffect>& Effect();
     // Replaces the rows of the same id; the new row goes to the end.
     static void AddEffectRecord(MasterEffect row);
-    static const MasterEffect* GetEffectRecord(uint32_t id);
+    static const MasterEffect* GetEffectRecord(uint32_t id, LookupCaller where = {});
+    // The first row whose effect object's name is name, shared with the table (a playing effect keeps
+    // its row when a download replaces it); null when none.
+    static std::shared_ptr<const MasterEffect> GetEffectRecord(std::string_view name, LookupCaller where = {});
     // The effect object's name; nullopt when no row has the id (or the row names none).
-    static std::optional<std::string> GetEffectName(uint32_t id);
+    static std::optional<std::string> GetEffectName(uint32_t id, LookupCaller where = {});
+
+    // ---- Misses ----
+
+    // A lookup of the table found no row for the key (LookupMisses: told once, kept for the tests).
+    static void RecordMiss(Type type, std::string_view key, const LookupCaller& where);
+    // The same with the key "id N".
+    static void RecordMissingId(Type type, uint32_t id, const LookupCaller& where);
+    // The same with the key "lottery N": no row of the table draws for that lottery.
+    static void RecordMissingLottery(Type type, uint32_t lotteryId, const LookupCaller& where);
 
     // The lookups of each group of tables, one fragment per group.
 #include "master/MasterGroupGoods.inc"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -127,6 +128,28 @@ public:
         return nullptr;
     }
 
+    // As Find; a miss is recorded (told once, kept for the tests) with the key that keyText() names.
+    template <class Pred, class KeyText>
+    const Row* Lookup(Pred pred, const KeyText& keyText, const LookupCaller& where)
+    {
+        const Row* row = Find(pred);
+        if (!row) {
+            Master::RecordMiss(type, keyText(), where);
+        }
+        return row;
+    }
+
+    // The first row whose idOf is id; a miss is recorded with the key "id N".
+    template <class IdOf>
+    const Row* LookupId(uint32_t id, IdOf idOf, const LookupCaller& where)
+    {
+        const Row* row = Find([&](const Row& r) { return idOf(r) == id; });
+        if (!row) {
+            Master::RecordMissingId(type, id, where);
+        }
+        return row;
+    }
+
     // Writes the rows in list order to the table's cache file; false when the write failed or the
     // row type has no cache form yet.
     bool Save()
@@ -234,6 +257,18 @@ public:
             it = groups.emplace(key, std::move(group)).first;
         }
         return it->second;
+    }
+    // As Get; an empty group is recorded as a miss of the table, keyed "<keyName> <key>" ("lottery
+    // 600", "curve 1").
+    template <class KeyOf>
+    const Rows& Lookup(MasterTable<Row>& table, uint32_t key, KeyOf keyOf, std::string_view keyName,
+                       const LookupCaller& where)
+    {
+        const Rows& rows = Get(table, key, keyOf);
+        if (rows.empty()) {
+            Master::RecordMiss(table.TableType(), std::string(keyName) + " " + std::to_string(key), where);
+        }
+        return rows;
     }
     void Reset() { groups.clear(); }
     size_t GroupCount() const { return groups.size(); }

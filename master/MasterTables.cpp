@@ -1,6 +1,7 @@
 // Master: the tables whose row types are built, their add steps, lookups and derived caches, and the per-type dispatch.
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "master/Master.h"
@@ -103,18 +104,19 @@ void Master::AddVersionRecord(MasterVersion row)
 
 // ---- Experience curves ----
 
-const Master::Rows<MasterExp>& Master::GetExpRecords(uint32_t id)
+const Master::Rows<MasterExp>& Master::GetExpRecords(uint32_t id, LookupCaller where)
 {
-    return expCurves().Get(expTable(), id, [](const MasterExp& row) { return row.Id(); });
+    return expCurves().Lookup(expTable(), id, [](const MasterExp& row) { return row.Id(); }, "curve", where);
 }
 
-const MasterExp* Master::GetExpRecord(uint32_t id, int32_t level)
+const MasterExp* Master::GetExpRecord(uint32_t id, int32_t level, LookupCaller where)
 {
-    for (const auto& row : GetExpRecords(id)) {
+    for (const auto& row : expCurves().Get(expTable(), id, [](const MasterExp& r) { return r.Id(); })) {
         if (row->Level() == level) {
             return row.get();
         }
     }
+    RecordMiss(Type::Exp, "curve " + std::to_string(id) + " level " + std::to_string(level), where);
     return nullptr;
 }
 
@@ -124,7 +126,7 @@ void Master::AddExpRecord(MasterExp row)
     expCurves().Reset();
 }
 
-int32_t Master::GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax)
+int32_t Master::GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax, LookupCaller where)
 {
     if (levelMax < 1) {
         return 0;
@@ -132,7 +134,7 @@ int32_t Master::GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax)
     int32_t level = 1;
     int32_t remainder = exp;
     while (level < levelMax) {
-        const MasterExp* row = GetExpRecord(expId, level);
+        const MasterExp* row = GetExpRecord(expId, level, where);
         if (!row || row->NextExp() < 1 || remainder < row->NextExp()) {
             break;
         }
@@ -142,11 +144,11 @@ int32_t Master::GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax)
     return level;
 }
 
-int32_t Master::GetExpFromLevel(uint32_t expId, int32_t level)
+int32_t Master::GetExpFromLevel(uint32_t expId, int32_t level, LookupCaller where)
 {
     int64_t sum = 0;
     for (int32_t k = level - 1; k >= 1; --k) {
-        if (const MasterExp* row = GetExpRecord(expId, k)) {
+        if (const MasterExp* row = GetExpRecord(expId, k, where)) {
             sum += row->NextExp();
         }
     }
@@ -166,14 +168,29 @@ void Master::AddEffectRecord(MasterEffect row)
     effectTable().AddReplace(std::move(row), [](const MasterEffect& r) { return r.Id(); });
 }
 
-const MasterEffect* Master::GetEffectRecord(uint32_t id)
+const MasterEffect* Master::GetEffectRecord(uint32_t id, LookupCaller where)
 {
-    return effectTable().Find([id](const MasterEffect& row) { return row.Id() == id; });
+    const MasterEffect* row = effectTable().Find([id](const MasterEffect& r) { return r.Id() == id; });
+    if (!row) {
+        RecordMissingId(Type::Effect, id, where);
+    }
+    return row;
 }
 
-std::optional<std::string> Master::GetEffectName(uint32_t id)
+std::shared_ptr<const MasterEffect> Master::GetEffectRecord(std::string_view name, LookupCaller where)
 {
-    const MasterEffect* row = GetEffectRecord(id);
+    for (const std::shared_ptr<MasterEffect>& row : effectTable().List()) {
+        if (row->Name() && *row->Name() == name) {
+            return row;
+        }
+    }
+    RecordMiss(Type::Effect, "name " + std::string(name), where);
+    return nullptr;
+}
+
+std::optional<std::string> Master::GetEffectName(uint32_t id, LookupCaller where)
+{
+    const MasterEffect* row = GetEffectRecord(id, where);
     return row ? row->Name() : std::nullopt;
 }
 

@@ -1,10 +1,12 @@
 // The master tables of enemies, enemy groups and lotteries, traps and trap lotteries, dungeons, stages and dungeon lotteries: their tables, add steps, lookups and derived caches.
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/PartyManager.h"
 #include "core/util/EngineUtility.h"
+#include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "people/citizen/HumanData.h"
@@ -134,9 +136,9 @@ const Master::TableOps* Master::tableOpsBattle(Type type)
 
 // ---- Enemies ----
 
-const MasterEnemy* Master::GetEnemyRecord(uint32_t id)
+const MasterEnemy* Master::GetEnemyRecord(uint32_t id, LookupCaller where)
 {
-    return enemyTable().Find([id](const MasterEnemy& row) { return row.Id() == id; });
+    return enemyTable().LookupId(id, [](const MasterEnemy& row) { return row.Id(); }, where);
 }
 
 void Master::AddEnemyRecord(MasterEnemy row)
@@ -146,9 +148,9 @@ void Master::AddEnemyRecord(MasterEnemy row)
 
 // ---- Enemy groups ----
 
-const MasterEnemyGroup* Master::GetEnemyGroupRecord(uint32_t id)
+const MasterEnemyGroup* Master::GetEnemyGroupRecord(uint32_t id, LookupCaller where)
 {
-    return enemyGroupTable().Find([id](const MasterEnemyGroup& row) { return row.Id() == id; });
+    return enemyGroupTable().LookupId(id, [](const MasterEnemyGroup& row) { return row.Id(); }, where);
 }
 
 void Master::AddEnemyGroupRecord(MasterEnemyGroup row)
@@ -164,16 +166,16 @@ void Master::AddEnemyLotteryRecord(MasterEnemyLottery row)
     enemyLotteries().Reset();
 }
 
-const Master::Rows<MasterEnemyLottery>& Master::GetEnemyLotteryRecords(uint32_t lotteryId)
+const Master::Rows<MasterEnemyLottery>& Master::GetEnemyLotteryRecords(uint32_t lotteryId, LookupCaller where)
 {
-    return enemyLotteries().Get(enemyLotteryTable(), lotteryId,
-                                [](const MasterEnemyLottery& row) { return row.LotteryId(); });
+    return enemyLotteries().Lookup(
+        enemyLotteryTable(), lotteryId, [](const MasterEnemyLottery& row) { return row.LotteryId(); }, "lottery", where);
 }
 
 const MasterEnemyLottery* Master::GetEnemyLotteryResult(uint32_t lotteryId, const HumanData* hd,
-                                                        const LotteryDraw& draw)
+                                                        const LotteryDraw& draw, LookupCaller where)
 {
-    const Rows<MasterEnemyLottery>& rows = GetEnemyLotteryRecords(lotteryId);
+    const Rows<MasterEnemyLottery>& rows = GetEnemyLotteryRecords(lotteryId, where);
     if (rows.empty()) {
         return nullptr;
     }
@@ -189,9 +191,9 @@ const MasterEnemyLottery* Master::GetEnemyLotteryResult(uint32_t lotteryId, cons
 
 // ---- Traps ----
 
-const MasterTrap* Master::GetTrapRecord(uint32_t id)
+const MasterTrap* Master::GetTrapRecord(uint32_t id, LookupCaller where)
 {
-    return trapTable().Find([id](const MasterTrap& row) { return row.Id() == id; });
+    return trapTable().LookupId(id, [](const MasterTrap& row) { return row.Id(); }, where);
 }
 
 void Master::AddTrapRecord(MasterTrap row)
@@ -212,11 +214,12 @@ void Master::AddTrapLotteryRecord(MasterTrapLottery row)
     trapLotteryTable().AddReplace(std::move(row), [](const MasterTrapLottery& r) { return r.Id(); });
 }
 
-const MasterTrapLottery* Master::GetTrapLotteryResult(uint32_t lotteryId, const LotteryDraw& draw)
+const MasterTrapLottery* Master::GetTrapLotteryResult(uint32_t lotteryId, const LotteryDraw& draw, LookupCaller where)
 {
     std::vector<const MasterTrapLottery*> rows =
         GetTrapLotteryRecords([lotteryId](const MasterTrapLottery& row) { return row.LotteryId() == lotteryId; });
     if (rows.empty()) {
+        RecordMissingLottery(Type::TrapLottery, lotteryId, where);
         return nullptr;
     }
     std::vector<int32_t> waits;
@@ -234,17 +237,18 @@ const Master::Rows<MasterDungeon>& Master::Dungeon()
     return dungeonTable().List();
 }
 
-const MasterDungeon* Master::GetDungeonRecord(uint32_t id)
+const MasterDungeon* Master::GetDungeonRecord(uint32_t id, LookupCaller where)
 {
-    return dungeonTable().Find([id](const MasterDungeon& row) { return row.Id() == id; });
+    return dungeonTable().LookupId(id, [](const MasterDungeon& row) { return row.Id(); }, where);
 }
 
-const MasterDungeon* Master::GetDungeonRecord(AreaName area)
+const MasterDungeon* Master::GetDungeonRecord(AreaName area, LookupCaller where)
 {
     if (area == AreaName::unknown) {
         return nullptr;
     }
-    return dungeonTable().Find([area](const MasterDungeon& row) { return row.Area() == area; });
+    return dungeonTable().Lookup([area](const MasterDungeon& row) { return row.Area() == area; },
+                                 [area] { return "area " + std::string(EnumUtility::GetName(area)); }, where);
 }
 
 void Master::AddDungeonRecord(MasterDungeon row)
@@ -254,11 +258,14 @@ void Master::AddDungeonRecord(MasterDungeon row)
 
 // ---- Dungeon stages ----
 
-const MasterDungeonStage* Master::GetDungeonStageRecord(uint32_t dungeonId, uint32_t stageId)
+const MasterDungeonStage* Master::GetDungeonStageRecord(uint32_t dungeonId, uint32_t stageId, LookupCaller where)
 {
-    return dungeonStageTable().Find([dungeonId, stageId](const MasterDungeonStage& row) {
-        return row.DungeonId() == dungeonId && row.StageId() == stageId;
-    });
+    return dungeonStageTable().Lookup(
+        [dungeonId, stageId](const MasterDungeonStage& row) {
+            return row.DungeonId() == dungeonId && row.StageId() == stageId;
+        },
+        [dungeonId, stageId] { return "dungeon " + std::to_string(dungeonId) + " stage " + std::to_string(stageId); },
+        where);
 }
 
 std::vector<const MasterDungeonStage*> Master::GetDungeonStageRecords(
@@ -275,9 +282,9 @@ void Master::AddDungeonStageRecord(MasterDungeonStage row)
 
 // ---- Dungeon lotteries ----
 
-const MasterDungeonLottery* Master::GetDungeonLotteryRecord(uint32_t id)
+const MasterDungeonLottery* Master::GetDungeonLotteryRecord(uint32_t id, LookupCaller where)
 {
-    return dungeonLotteryTable().Find([id](const MasterDungeonLottery& row) { return row.Id() == id; });
+    return dungeonLotteryTable().LookupId(id, [](const MasterDungeonLottery& row) { return row.Id(); }, where);
 }
 
 void Master::AddDungeonLotteryRecord(MasterDungeonLottery row)
@@ -286,17 +293,18 @@ void Master::AddDungeonLotteryRecord(MasterDungeonLottery row)
     dungeonLotteries().Reset();
 }
 
-const Master::Rows<MasterDungeonLottery>& Master::GetDungeonLotteryRecords(uint32_t lotteryId)
+const Master::Rows<MasterDungeonLottery>& Master::GetDungeonLotteryRecords(uint32_t lotteryId, LookupCaller where)
 {
-    return dungeonLotteries().Get(dungeonLotteryTable(), lotteryId,
-                                  [](const MasterDungeonLottery& row) { return row.LotteryId(); });
+    return dungeonLotteries().Lookup(
+        dungeonLotteryTable(), lotteryId, [](const MasterDungeonLottery& row) { return row.LotteryId(); }, "lottery",
+        where);
 }
 
 const MasterDungeonLottery* Master::GetDungeonLotteryResult(uint32_t lotteryId, const MasterLotteryParty* pd,
                                                             const MasterLotteryCitizen* player,
-                                                            const LotteryDraw& draw)
+                                                            const LotteryDraw& draw, LookupCaller where)
 {
-    const Rows<MasterDungeonLottery>& rows = GetDungeonLotteryRecords(lotteryId);
+    const Rows<MasterDungeonLottery>& rows = GetDungeonLotteryRecords(lotteryId, where);
     if (rows.empty()) {
         return nullptr;
     }
@@ -317,14 +325,15 @@ const MasterDungeonLottery* Master::GetDungeonLotteryResult(uint32_t lotteryId, 
 }
 
 const MasterDungeonLottery* Master::GetDungeonLotteryResult(uint32_t lotteryId, const PartyManager::PartyData* pd,
-                                                            const LotteryDraw& draw)
+                                                            const LotteryDraw& draw, LookupCaller where)
 {
     const std::optional<MasterLotteryParty> party =
         pd ? std::optional<MasterLotteryParty>(MasterLotteryParty::Of(*pd)) : std::nullopt;
     const HumanData* player = WorldData::PlayerData();
     const std::optional<MasterLotteryCitizen> playerRecord =
         player ? std::optional<MasterLotteryCitizen>(MasterLotteryCitizen::Of(*player)) : std::nullopt;
-    return GetDungeonLotteryResult(lotteryId, party ? &*party : nullptr, playerRecord ? &*playerRecord : nullptr, draw);
+    return GetDungeonLotteryResult(lotteryId, party ? &*party : nullptr, playerRecord ? &*playerRecord : nullptr, draw,
+                                   where);
 }
 
 } // namespace kingdom

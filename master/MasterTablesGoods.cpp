@@ -31,15 +31,23 @@ struct IndexedTable {
         index.Reset();
     }
 
-    const Row* Find(uint32_t id)
+    // Id 0 names no row: its miss is the answer, not recorded.
+    const Row* Find(uint32_t id, const LookupCaller& where)
     {
-        if (id == 0 || table.List().empty()) {
+        if (id == 0) {
             return nullptr;
         }
-        const auto& built = index.Get(table, [](const Master::Rows<Row>& rows) {
-            return MasterIdIndex<Row>::Build(rows, [](const Row& r) { return r.Id(); });
-        });
-        return built.Find(id);
+        const Row* row = nullptr;
+        if (!table.List().empty()) {
+            const auto& built = index.Get(table, [](const Master::Rows<Row>& rows) {
+                return MasterIdIndex<Row>::Build(rows, [](const Row& r) { return r.Id(); });
+            });
+            row = built.Find(id);
+        }
+        if (!row) {
+            Master::RecordMissingId(table.TableType(), id, where);
+        }
+        return row;
     }
 
     MasterTable<Row> table;
@@ -157,9 +165,9 @@ void Master::AddSkillRecord(MasterSkill row)
     skills().Add(std::move(row));
 }
 
-const MasterSkill* Master::GetSkillRecord(uint32_t id)
+const MasterSkill* Master::GetSkillRecord(uint32_t id, LookupCaller where)
 {
-    return skills().Find(id);
+    return skills().Find(id, where);
 }
 
 // ---- Weapons ----
@@ -169,9 +177,9 @@ void Master::AddWeaponRecord(MasterWeapon row)
     weapons().Add(std::move(row));
 }
 
-const MasterWeapon* Master::GetWeaponRecord(uint32_t id)
+const MasterWeapon* Master::GetWeaponRecord(uint32_t id, LookupCaller where)
 {
-    return weapons().Find(id);
+    return weapons().Find(id, where);
 }
 
 // ---- Items ----
@@ -186,9 +194,9 @@ void Master::AddItemRecord(MasterItem row)
     items().Add(std::move(row));
 }
 
-const MasterItem* Master::GetItemRecord(uint32_t id)
+const MasterItem* Master::GetItemRecord(uint32_t id, LookupCaller where)
 {
-    return items().Find(id);
+    return items().Find(id, where);
 }
 
 // ---- Item lotteries ----
@@ -211,22 +219,30 @@ void Master::AddItemLotteryRecord(MasterItemLottery row)
     itemLotteryTable().AddReplace(std::move(row), [](const MasterItemLottery& r) { return r.Id(); });
 }
 
-Master::Rows<MasterItemLottery> Master::GetItemLotteryRecord(uint32_t lotteryId, bool fource)
+Master::Rows<MasterItemLottery> Master::GetItemLotteryRecord(uint32_t lotteryId, bool fource, LookupCaller where)
 {
     if (fource) {
-        return GetItemLotteryRecord(lotteryId, true, ItemLotteryState{});
+        return GetItemLotteryRecord(lotteryId, true, ItemLotteryState{}, where);
     }
-    return GetItemLotteryRecord(lotteryId, false, CurrentItemLotteryState());
+    return GetItemLotteryRecord(lotteryId, false, CurrentItemLotteryState(), where);
 }
 
 Master::Rows<MasterItemLottery> Master::GetItemLotteryRecord(uint32_t lotteryId, bool fource,
-                                                             const ItemLotteryState& state)
+                                                             const ItemLotteryState& state, LookupCaller where)
 {
     Rows<MasterItemLottery> rows;
+    bool hasRows = false; // a row of the lottery, whether its date window is open or not
     for (const auto& row : itemLotteryTable().List()) {
-        if (row->LotteryId() == lotteryId && row->TestLottery()) {
+        if (row->LotteryId() != lotteryId) {
+            continue;
+        }
+        hasRows = true;
+        if (row->TestLottery()) {
             rows.push_back(row);
         }
+    }
+    if (!hasRows) {
+        RecordMissingLottery(Type::ItemLottery, lotteryId, where);
     }
     if (rows.empty() || fource) {
         return rows;
@@ -245,25 +261,25 @@ Master::Rows<MasterItemLottery> Master::GetItemLotteryRecord(uint32_t lotteryId,
     return rows;
 }
 
-const MasterItemLottery* Master::GetItemLotteryResult(uint32_t lotteryId, bool fource)
+const MasterItemLottery* Master::GetItemLotteryResult(uint32_t lotteryId, bool fource, LookupCaller where)
 {
     return GetItemLotteryResult(
-        lotteryId, [](std::span<const int32_t> waits) { return EngineUtility::Lottery(waits); }, fource);
+        lotteryId, [](std::span<const int32_t> waits) { return EngineUtility::Lottery(waits); }, fource, where);
 }
 
 const MasterItemLottery* Master::GetItemLotteryResult(uint32_t lotteryId, const ItemLotteryPick& lotteryFunc,
-                                                      bool fource)
+                                                      bool fource, LookupCaller where)
 {
     if (fource) {
-        return GetItemLotteryResult(lotteryId, lotteryFunc, true, ItemLotteryState{});
+        return GetItemLotteryResult(lotteryId, lotteryFunc, true, ItemLotteryState{}, where);
     }
-    return GetItemLotteryResult(lotteryId, lotteryFunc, false, CurrentItemLotteryState());
+    return GetItemLotteryResult(lotteryId, lotteryFunc, false, CurrentItemLotteryState(), where);
 }
 
 const MasterItemLottery* Master::GetItemLotteryResult(uint32_t lotteryId, const ItemLotteryPick& lotteryFunc,
-                                                      bool fource, const ItemLotteryState& state)
+                                                      bool fource, const ItemLotteryState& state, LookupCaller where)
 {
-    const Rows<MasterItemLottery> candidates = GetItemLotteryRecord(lotteryId, fource, state);
+    const Rows<MasterItemLottery> candidates = GetItemLotteryRecord(lotteryId, fource, state, where);
     if (candidates.empty() || !lotteryFunc) {
         return nullptr;
     }
@@ -288,16 +304,17 @@ void Master::AddRewardLotteryRecord(MasterRewardLottery row)
     rewardLotteries().Reset();
 }
 
-const Master::Rows<MasterRewardLottery>& Master::GetRewardLotteryRecords(uint32_t lotteryId)
+const Master::Rows<MasterRewardLottery>& Master::GetRewardLotteryRecords(uint32_t lotteryId, LookupCaller where)
 {
-    return rewardLotteries().Get(rewardLotteryTable(), lotteryId,
-                                 [](const MasterRewardLottery& r) { return r.LotteryId(); });
+    return rewardLotteries().Lookup(
+        rewardLotteryTable(), lotteryId, [](const MasterRewardLottery& r) { return r.LotteryId(); }, "lottery", where);
 }
 
 const MasterRewardLottery* Master::GetRewardLotteryResult(uint32_t lotteryId, const MasterLotteryCitizen* hd,
-                                                          bool isImu, const std::function<int32_t(int32_t)>& draw)
+                                                          bool isImu, const std::function<int32_t(int32_t)>& draw,
+                                                          LookupCaller where)
 {
-    const Rows<MasterRewardLottery>& rows = GetRewardLotteryRecords(lotteryId);
+    const Rows<MasterRewardLottery>& rows = GetRewardLotteryRecords(lotteryId, where);
     if (rows.empty()) {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // The master tables of guides, guide books, books, histories, limited events, local notices and distribution: their tables, add steps, lookups and derived caches.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "master/ArticleCategory.h"
@@ -76,9 +77,9 @@ const Master::TableOps* Master::tableOpsLibrary(Type type)
 
 // ---- Guides ----
 
-const MasterGuide* Master::GetGuideRecord(uint32_t id)
+const MasterGuide* Master::GetGuideRecord(uint32_t id, LookupCaller where)
 {
-    return guideTable().Find([&](const MasterGuide& row) { return row.Id() == id; });
+    return guideTable().LookupId(id, [](const MasterGuide& row) { return row.Id(); }, where);
 }
 
 void Master::AddGuideRecord(MasterGuide row)
@@ -93,9 +94,10 @@ const Master::Rows<MasterGuideBook>& Master::GuideBook()
     return guideBookTable().List();
 }
 
-const MasterGuideBook* Master::GetGuideBookRecord(uint32_t guideId)
+const MasterGuideBook* Master::GetGuideBookRecord(uint32_t guideId, LookupCaller where)
 {
-    return guideBookTable().Find([&](const MasterGuideBook& row) { return row.GuideId() == guideId; });
+    return guideBookTable().Lookup([&](const MasterGuideBook& row) { return row.GuideId() == guideId; },
+                                   [&] { return "guide " + std::to_string(guideId); }, where);
 }
 
 void Master::AddGuideBookRecord(MasterGuideBook row)
@@ -105,9 +107,9 @@ void Master::AddGuideBookRecord(MasterGuideBook row)
 
 // ---- Books ----
 
-const MasterBook* Master::GetBookRecord(uint32_t id)
+const MasterBook* Master::GetBookRecord(uint32_t id, LookupCaller where)
 {
-    return bookTable().Find([&](const MasterBook& row) { return row.BookId() == id; });
+    return bookTable().LookupId(id, [](const MasterBook& row) { return row.BookId(); }, where);
 }
 
 void Master::AddBookRecord(MasterBook row)

@@ -1,8 +1,10 @@
 // The master tables of costumes, accessories, interiors, crops, food, fortunes, fish and fish lotteries: their tables, add steps, lookups and draws.
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/util/EngineUtility.h"
+#include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "people/citizen/HumanData.h"
@@ -87,9 +89,9 @@ const Master::TableOps* Master::tableOpsLife(Type type)
 
 // ---- Costumes and accessories ----
 
-const MasterCostume* Master::GetCostumeRecord(uint32_t id)
+const MasterCostume* Master::GetCostumeRecord(uint32_t id, LookupCaller where)
 {
-    return costumeTable().Find([id](const MasterCostume& row) { return row.Id() == id; });
+    return costumeTable().LookupId(id, [](const MasterCostume& row) { return row.Id(); }, where);
 }
 
 void Master::AddCostumeRecord(MasterCostume row)
@@ -97,9 +99,9 @@ void Master::AddCostumeRecord(MasterCostume row)
     costumeTable().AddReplace(std::move(row), [](const MasterCostume& r) { return r.Id(); });
 }
 
-const MasterAccessory* Master::GetAccessoryRecord(uint32_t id)
+const MasterAccessory* Master::GetAccessoryRecord(uint32_t id, LookupCaller where)
 {
-    return accessoryTable().Find([id](const MasterAccessory& row) { return row.Id() == id; });
+    return accessoryTable().LookupId(id, [](const MasterAccessory& row) { return row.Id(); }, where);
 }
 
 void Master::AddAccessoryRecord(MasterAccessory row)
@@ -114,14 +116,15 @@ const Master::Rows<MasterInterior>& Master::Interior()
     return interiorTable().List();
 }
 
-const MasterInterior* Master::GetInteriorRecord(uint32_t itemId)
+const MasterInterior* Master::GetInteriorRecord(uint32_t itemId, LookupCaller where)
 {
-    return interiorTable().Find([itemId](const MasterInterior& row) { return row.ItemId() == itemId; });
+    return interiorTable().Lookup([itemId](const MasterInterior& row) { return row.ItemId() == itemId; },
+                                  [itemId] { return "item " + std::to_string(itemId); }, where);
 }
 
-std::optional<std::string> Master::GetInteriorName(uint32_t itemId)
+std::optional<std::string> Master::GetInteriorName(uint32_t itemId, LookupCaller where)
 {
-    const MasterInterior* row = GetInteriorRecord(itemId);
+    const MasterInterior* row = GetInteriorRecord(itemId, where);
     return row ? std::optional<std::string>(row->PrefabName()) : std::nullopt;
 }
 
@@ -132,19 +135,23 @@ void Master::AddInteriorRecord(MasterInterior row)
 
 // ---- Crops ----
 
-const MasterCrop* Master::GetCropRecord(uint32_t cropId, uint32_t stageId)
+const MasterCrop* Master::GetCropRecord(uint32_t cropId, uint32_t stageId, LookupCaller where)
 {
-    return cropTable().Find(
-        [cropId, stageId](const MasterCrop& row) { return row.CropId() == cropId && row.StageId() == stageId; });
+    return cropTable().Lookup(
+        [cropId, stageId](const MasterCrop& row) { return row.CropId() == cropId && row.StageId() == stageId; },
+        [cropId, stageId] { return "crop " + std::to_string(cropId) + " stage " + std::to_string(stageId); }, where);
 }
 
-Master::Rows<MasterCrop> Master::GetCropRecords(uint32_t cropId)
+Master::Rows<MasterCrop> Master::GetCropRecords(uint32_t cropId, LookupCaller where)
 {
     Rows<MasterCrop> stages;
     for (const auto& row : cropTable().List()) {
         if (row->CropId() == cropId) {
             stages.push_back(row);
         }
+    }
+    if (stages.empty()) {
+        RecordMiss(Type::Crop, "crop " + std::to_string(cropId), where);
     }
     return stages;
 }
@@ -156,9 +163,9 @@ void Master::AddCropRecord(MasterCrop row)
 
 // ---- Food ----
 
-const MasterFood* Master::GetFoodRecord(uint32_t foodId)
+const MasterFood* Master::GetFoodRecord(uint32_t foodId, LookupCaller where)
 {
-    return foodTable().Find([foodId](const MasterFood& row) { return row.FoodId() == foodId; });
+    return foodTable().LookupId(foodId, [](const MasterFood& row) { return row.FoodId(); }, where);
 }
 
 void Master::AddFoodRecord(MasterFood row)
@@ -168,9 +175,9 @@ void Master::AddFoodRecord(MasterFood row)
 
 // ---- Fortunes ----
 
-const MasterFortune* Master::GetFortuneRecord(uint32_t fortuneId)
+const MasterFortune* Master::GetFortuneRecord(uint32_t fortuneId, LookupCaller where)
 {
-    return fortuneTable().Find([fortuneId](const MasterFortune& row) { return row.FortuneId() == fortuneId; });
+    return fortuneTable().LookupId(fortuneId, [](const MasterFortune& row) { return row.FortuneId(); }, where);
 }
 
 void Master::AddFortuneRecord(MasterFortune row)
@@ -190,9 +197,9 @@ const MasterFortune* Master::GetRandomChild()
 
 // ---- Fish ----
 
-const MasterFish* Master::GetFishRecord(uint32_t fishId)
+const MasterFish* Master::GetFishRecord(uint32_t fishId, LookupCaller where)
 {
-    return fishTable().Find([fishId](const MasterFish& row) { return row.FishId() == fishId; });
+    return fishTable().LookupId(fishId, [](const MasterFish& row) { return row.FishId(); }, where);
 }
 
 void Master::AddFishRecord(MasterFish row)
@@ -205,7 +212,8 @@ void Master::AddFishLotteryRecord(MasterFishLottery row)
     fishLotteryTable().AddReplace(std::move(row), [](const MasterFishLottery& r) { return r.Id(); });
 }
 
-const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, MasterFishLottery::LotteryAttribute attribute)
+const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, MasterFishLottery::LotteryAttribute attribute,
+                                                      LookupCaller where)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const GameDate* today = info ? info->Today().get() : nullptr;
@@ -213,10 +221,12 @@ const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, Master
     const HumanData* player = WorldData::PlayerData();
     std::vector<const MasterFishLottery*> entries;
     std::vector<int32_t> waits;
+    bool hasRows = false; // an entry of the lottery and outcome, whether its conditions hold now or not
     for (const auto& row : fishLotteryTable().List()) {
         if (row->LotteryId() != lotteryId || row->Attribute() != attribute) {
             continue;
         }
+        hasRows = true;
         // A quest condition needs a player who completed the quest.
         if (row->FinishedQuestId() != 0 && (!player || !player->IsCompletedQuest(row->FinishedQuestId(), false))) {
             continue;
@@ -233,6 +243,10 @@ const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, Master
         }
         entries.push_back(row.get());
         waits.push_back(row->Wait());
+    }
+    if (!hasRows) {
+        RecordMiss(Type::FishLottery,
+                   "lottery " + std::to_string(lotteryId) + " " + std::string(EnumUtility::GetName(attribute)), where);
     }
     if (entries.empty()) {
         return nullptr;

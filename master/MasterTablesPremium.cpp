@@ -1,4 +1,5 @@
 // The master tables of item fusion, gems, premium rows and gacha: their tables, add steps and lookups.
+#include <string>
 #include <utility>
 
 #include "master/Master.h"
@@ -57,13 +58,14 @@ void Master::AddGemRecord(MasterGem row)
     gemTable().AddReplace(std::move(row), [](const MasterGem& r) { return r.Id(); });
 }
 
-const MasterGem* Master::GetGemRecord(std::string_view itemId)
+const MasterGem* Master::GetGemRecord(std::string_view itemId, LookupCaller where)
 {
     gemTable().List();
     if (itemId.empty()) {
         return nullptr;
     }
-    return gemTable().Find([&](const MasterGem& row) { return row.ItemId() && *row.ItemId() == itemId; });
+    return gemTable().Lookup([&](const MasterGem& row) { return row.ItemId() && *row.ItemId() == itemId; },
+                             [&] { return "product " + std::string(itemId); }, where);
 }
 
 // ---- Premium tickets ----
@@ -78,9 +80,9 @@ void Master::AddPremiumRecord(MasterPremium row)
     premiumTable().AddReplace(std::move(row), [](const MasterPremium& r) { return r.PremiumId(); });
 }
 
-const MasterPremium* Master::GetPremiumRecord(uint32_t pId)
+const MasterPremium* Master::GetPremiumRecord(uint32_t pId, LookupCaller where)
 {
-    return premiumTable().Find([&](const MasterPremium& row) { return row.PremiumId() == pId; });
+    return premiumTable().LookupId(pId, [](const MasterPremium& row) { return row.PremiumId(); }, where);
 }
 
 bool Master::IsPremium(uint32_t tId)
@@ -116,9 +118,9 @@ void Master::AddGachaRecord(MasterGacha row)
     gachaTable().AddReplace(std::move(row), [](const MasterGacha& r) { return r.Id(); });
 }
 
-const MasterGacha* Master::GetGachaRecord(uint32_t id)
+const MasterGacha* Master::GetGachaRecord(uint32_t id, LookupCaller where)
 {
-    return gachaTable().Find([&](const MasterGacha& row) { return row.Id() == id; });
+    return gachaTable().LookupId(id, [](const MasterGacha& row) { return row.Id(); }, where);
 }
 
 std::optional<Master::Rows<MasterGacha>> Master::GetGachaRecordAll(const GachaPredicate& predicate)

@@ -127,9 +127,9 @@ const Master::Rows<MasterQuest>& Master::Quest()
     return questTable().List();
 }
 
-const MasterQuest* Master::GetQuestRecord(uint32_t questId)
+const MasterQuest* Master::GetQuestRecord(uint32_t questId, LookupCaller where)
 {
-    return questTable().Find([questId](const MasterQuest& row) { return row.QuestId() == questId; });
+    return questTable().LookupId(questId, [](const MasterQuest& row) { return row.QuestId(); }, where);
 }
 
 void Master::AddQuestRecord(MasterQuest row)
@@ -146,9 +146,9 @@ const Master::Rows<MasterMessage>& Master::Message()
     return rows;
 }
 
-const MasterMessage* Master::GetMessageRecord(uint32_t msgId)
+const MasterMessage* Master::GetMessageRecord(uint32_t msgId, LookupCaller where)
 {
-    return messageTable().Find([msgId](const MasterMessage& row) { return row.Id() == msgId; });
+    return messageTable().LookupId(msgId, [](const MasterMessage& row) { return row.Id(); }, where);
 }
 
 void Master::AddMessageRecord(MasterMessage row)
@@ -175,12 +175,14 @@ void Master::initCacheMessageIndex()
     state.builtFrom = messageTable().Stamp();
 }
 
-const MasterMessage* Master::FindMatchMessage(std::string_view key, const ConvertMessage& cm)
+const MasterMessage* Master::FindMatchMessage(std::string_view key, const ConvertMessage& cm, LookupCaller where)
 {
     initCacheMessageIndex();
     const MessageIndex& index = *messageIndex().index;
     const auto it = index.find(key);
     if (it == index.end()) {
+        // A keyword with rows none of which fits the talk is an answer; one without rows is a miss.
+        RecordMiss(Type::Message, "keyword " + std::string(key), where);
         return nullptr;
     }
     for (const auto& row : it->second) {
@@ -204,9 +206,9 @@ const Master::Rows<MasterLoginbonus>& Master::Loginbonus()
     return loginbonusTable().List();
 }
 
-const MasterLoginbonus* Master::GetLoginBonusRecord(uint32_t id)
+const MasterLoginbonus* Master::GetLoginBonusRecord(uint32_t id, LookupCaller where)
 {
-    return loginbonusTable().Find([id](const MasterLoginbonus& row) { return row.Id() == id; });
+    return loginbonusTable().LookupId(id, [](const MasterLoginbonus& row) { return row.Id(); }, where);
 }
 
 void Master::AddLoginbonusRecord(MasterLoginbonus row)
@@ -226,18 +228,20 @@ std::optional<Master::Rows<MasterLoginbonus>> Master::OfflineList()
 
 // ---- Shops and sales ----
 
-const MasterShop* Master::FindMasterShop(uint32_t id)
+const MasterShop* Master::FindMasterShop(uint32_t id, LookupCaller where)
 {
-    return shopTable().Find([id](const MasterShop& row) { return row.Id() == id; });
+    return shopTable().LookupId(id, [](const MasterShop& row) { return row.Id(); }, where);
 }
 
-Master::Rows<MasterShop> Master::GetShopRecords(uint32_t shopNo)
+Master::Rows<MasterShop> Master::GetShopRecords(uint32_t shopNo, LookupCaller where)
 {
     Rows<MasterShop> list;
+    bool stocked = false; // a row of the shop, whether the user may see it or not
     for (const auto& row : shopTable().List()) {
         if (row->ShopNo() != shopNo) {
             continue;
         }
+        stocked = true;
         switch (row->ArticleType()) {
         case ArticleType::Item: {
             const MasterItem* item = row->Item();
@@ -264,6 +268,9 @@ Master::Rows<MasterShop> Master::GetShopRecords(uint32_t shopNo)
             break;
         }
         list.push_back(row);
+    }
+    if (!stocked) {
+        RecordMiss(Type::Shop, "shop " + std::to_string(shopNo), where);
     }
     std::stable_sort(list.begin(), list.end(),
                      [](const std::shared_ptr<MasterShop>& a, const std::shared_ptr<MasterShop>& b) { return a->Id() < b->Id(); });

@@ -25,6 +25,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
+#include "testing/LookupMissCheck.h"
 #include "app/road/ScriptPlayer.h"
 #include "app/road/RoadFile.h"
 #include "testing/ServerGameFixture.h"
@@ -152,6 +153,7 @@ inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<st
             std::cerr << "road log: " << notable[i] << "\n";
         }
     }
+    ExpectNoLookupMisses("the road");
     return status;
 }
 

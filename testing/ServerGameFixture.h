@@ -10,6 +10,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/net/Http.h"
 #include "testing/GameFixture.h"
+#include "testing/LookupMissCheck.h"
 #include "devserver/DevServer.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/title/TitlePanel.h"
@@ -24,6 +25,7 @@ public:
         : server(std::make_unique<devserver::DevServer>(std::move(options)))
     {
         started = server->Start();
+        StartLookupMissRecord();
         game = std::make_unique<GameFixture>();
         AppSettings::SetAppServerUrl(server->BaseUrl());
         // As the headless app plays: each answer is awaited within the frame that polls for it.

@@ -52,7 +52,7 @@ public:
         // a word, and so is a word the template writes for an id that has no text.
         const Ids& ids = textIds();
         if (const auto id = ids.names.find(std::string(text));
-            id != ids.names.end() && !ids.texts.contains(std::string(text)) && !SystemTextExt::Text(id->second).empty()) {
+            id != ids.names.end() && !ids.texts.contains(std::string(text)) && !SystemTextExt::FindText(id->second).value_or("").empty()) {
             return "is a text id";
         }
         return {};
@@ -75,7 +75,7 @@ private:
             for (const EnumItem& item : EnumUtility::Items<SystemText>()) {
                 const auto id = static_cast<SystemText>(item.value);
                 all.names.emplace(std::string(item.name), id);
-                all.texts.insert(SystemTextExt::Text(id));
+                all.texts.insert(SystemTextExt::FindText(id).value_or(""));
             }
             return all;
         }();

@@ -183,7 +183,7 @@ bool ShownBySystemText(const std::string& word)
 {
     const auto items = EnumUtility::Items<SystemText>();
     return std::any_of(items.begin(), items.end(), [&word](const EnumItem& item) {
-        return SystemTextExt::GetText(static_cast<SystemText>(item.value)) == word;
+        return SystemTextExt::FindText(static_cast<SystemText>(item.value)) == word;
     });
 }
 

@@ -2,10 +2,12 @@
 #include "core/resources/SystemTextExt.h"
 
 #include <charconv>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/resources/LanguageSettings.h"
+#include "core/resources/LookupMisses.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
@@ -18,6 +20,8 @@ namespace {
 struct TextCache {
     // One entry per id value; an absent entry reads as no text.
     std::vector<std::optional<std::string>> bufTexts;
+    // Whether the table names the id (an empty text is named, a missing one not).
+    std::vector<bool> named;
     std::optional<Languages> dicLanguage;
 };
 
@@ -48,13 +52,16 @@ size_t CacheSize()
 void Build(TextCache& cache)
 {
     cache.bufTexts.clear();
+    cache.named.clear();
     cache.dicLanguage = LanguageSettings::CurrentLanguage();
     const auto table = ResourceLoad::Json(LanguageSettings::GetResourceFileName("", "SystemText", ""));
     if (!table) {
         cache.bufTexts.resize(1);
+        cache.named.resize(1);
         return;
     }
     cache.bufTexts.resize(CacheSize());
+    cache.named.resize(CacheSize());
     for (const auto& [key, value] : table->items()) {
         SystemText id = SystemText::None;
         if (!SystemTextExt::tryParse(key, id)) {
@@ -66,27 +73,49 @@ void Build(TextCache& cache)
         }
         const auto* text = value.get_ptr<const std::string*>();
         cache.bufTexts[index] = text ? EngineUtility::ReplaceLineCode(*text) : std::nullopt;
+        cache.named[index] = text != nullptr;
     }
 }
 
-} // namespace
+// The current language's table names no text of the id: told once (an id that the list does not
+// declare by its value).
+void tellTextMissing(SystemText id, const LookupCaller& where)
+{
+    const std::string_view name = EnumUtility::GetName(id);
+    LookupMisses::Record("text", LanguageSettings::GetResourceFileName("", "SystemText", ""),
+                         name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name), where);
+}
 
-std::optional<std::string> SystemTextExt::GetText(SystemText id)
+// The text of the id; a miss is told when where names the caller.
+std::optional<std::string> lookUpText(SystemText id, const LookupCaller* where)
 {
     TextCache& cache = Cache();
     if (cache.bufTexts.empty() || cache.dicLanguage != LanguageSettings::CurrentLanguage()) {
         Build(cache);
     }
     const auto value = static_cast<int32_t>(id);
-    if (value < 0 || static_cast<size_t>(value) >= cache.bufTexts.size()) {
-        return std::nullopt;
+    const bool inRange = value >= 0 && static_cast<size_t>(value) < cache.bufTexts.size();
+    if (where && !(inRange && cache.named[static_cast<size_t>(value)])) {
+        tellTextMissing(id, *where);
     }
-    return cache.bufTexts[static_cast<size_t>(value)];
+    return inRange ? cache.bufTexts[static_cast<size_t>(value)] : std::nullopt;
 }
 
-std::string SystemTextExt::Text(SystemText id)
+} // namespace
+
+std::optional<std::string> SystemTextExt::GetText(SystemText id, LookupCaller where)
 {
-    return GetText(id).value_or("");
+    return lookUpText(id, &where);
+}
+
+std::optional<std::string> SystemTextExt::FindText(SystemText id)
+{
+    return lookUpText(id, nullptr);
+}
+
+std::string SystemTextExt::Text(SystemText id, LookupCaller where)
+{
+    return GetText(id, where).value_or("");
 }
 
 std::string SystemTextExt::JoinWords(std::initializer_list<std::string> texts)

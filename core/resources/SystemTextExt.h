@@ -6,18 +6,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/resources/LookupCaller.h"
 #include "core/resources/SystemText.h"
 
 namespace kingdom {
 
 class SystemTextExt {
 public:
-    // The text of the id in the current language; nullopt when the table lacks it or holds an
-    // empty text for it, or when the table cannot be read.
-    static std::optional<std::string> GetText(SystemText id);
+    // The text of the id in the current language; nullopt when the table lacks it (or holds no
+    // text for it), or when the table cannot be read. Such a miss is told once (LookupMisses).
+    static std::optional<std::string> GetText(SystemText id,
+                                              LookupCaller where = {});
+
+    // GetText's text for a scan that asks which ids have a text (a road's word lists): an id
+    // without one is its answer, not a miss, and is not told.
+    static std::optional<std::string> FindText(SystemText id);
 
     // GetText's text, or an empty text where GetText has none.
-    static std::string Text(SystemText id);
+    static std::string Text(SystemText id, LookupCaller where = {});
 
     // Texts put together as one title ("Farmers" and "Events"): in English one blank goes between
     // two texts where neither brings its own (a suffix text such as " roster" does); in Japanese

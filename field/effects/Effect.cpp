@@ -80,14 +80,9 @@ void Effect::PreLoad(const std::optional<std::string>& effectName, int layer)
     }
 }
 
-std::shared_ptr<const MasterEffect> Effect::FindRecord(std::string_view effectName)
+std::shared_ptr<const MasterEffect> Effect::FindRecord(std::string_view effectName, LookupCaller where)
 {
-    for (const std::shared_ptr<MasterEffect>& row : Master::Effect()) {
-        if (row && row->Name() && *row->Name() == effectName) {
-            return row;
-        }
-    }
-    return nullptr;
+    return Master::GetEffectRecord(effectName, where);
 }
 
 std::string Effect::TemplateName(std::string_view effectName)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/resources/LookupCaller.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ public:
                           bool battleEvet);
     // Fetches a bundle template ahead of need: the effect is made and its object destroyed at once.
     static void PreLoad(const std::optional<std::string>& effectName, int layer);
-    // The effect table's first row of that name; null when there is none.
-    static std::shared_ptr<const MasterEffect> FindRecord(std::string_view effectName);
+    // The effect table's first row of that name; null (the miss told once) when there is none.
+    static std::shared_ptr<const MasterEffect> FindRecord(std::string_view effectName, LookupCaller where = {});
     // The template's name: the effect's, with the language suffix for the bilingual ones.
     static std::string TemplateName(std::string_view effectName);
     using FinishDelegate = std::function<void(const std::shared_ptr<engine::Object>&)>;
