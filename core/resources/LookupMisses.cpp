@@ -117,9 +117,9 @@ std::string_view SourceRoot()
     return root;
 }
 
-} // namespace
-
-std::string LookupMisses::CallerText(const LookupCaller& where)
+// The caller's place as the misses name it: the source file from the project's root, its line and
+// the function ("ui/screens/.../ItemUseConfirmPanel.cpp:57 Initialize").
+std::string CallerText(const LookupCaller& where)
 {
     // A unity build names its sources from its batch's folder ("kingdom_unity/x/../../../../core/...").
     const std::string normal = std::filesystem::path(where.file ? where.file : "").lexically_normal().generic_string();
@@ -140,6 +140,8 @@ std::string LookupMisses::CallerText(const LookupCaller& where)
     }
     return text;
 }
+
+} // namespace
 
 void LookupMisses::Record(std::string_view source, std::string_view table, std::string_view key,
                           const LookupCaller& where)
@@ -188,13 +190,6 @@ void LookupMisses::SetExpected(std::vector<Expected> expected)
     MissState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     state.expected = std::move(expected);
-}
-
-std::vector<LookupMisses::Expected> LookupMisses::ExpectedMisses()
-{
-    MissState& state = State();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    return state.expected;
 }
 
 std::optional<std::vector<LookupMisses::Expected>> LookupMisses::ParseExpected(std::string_view text, std::string& error)

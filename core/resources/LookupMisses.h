@@ -44,7 +44,6 @@ public:
     // Whether an expected miss covers the table's key.
     static bool IsExpected(std::string_view table, std::string_view key);
     static void SetExpected(std::vector<Expected> expected);
-    static std::vector<Expected> ExpectedMisses();
 
     // The expected misses of a Markdown table: every row "| table | key | why |" under a header
     // row and its "|---|" line (backquotes around a cell are dropped). Nullopt, with the line and
@@ -59,10 +58,6 @@ public:
 
     // One line per miss: "<table> row for <key>, first asked by <caller>".
     static std::string Describe(const std::vector<Miss>& misses);
-
-    // The caller's place as the misses name it: the source file from the project's root, its line
-    // and the function ("ui/screens/.../ItemUseConfirmPanel.cpp:57 Initialize").
-    static std::string CallerText(const LookupCaller& where);
 
     // No misses and no expected ones: the start state.
     static void Reset();
